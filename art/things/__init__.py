@@ -1,0 +1,1 @@
+"""Things that turn up in several scenes, each drawn once around (0, 0)."""
