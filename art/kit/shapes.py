@@ -99,3 +99,13 @@ def text(words, x, y, size, colour, outline=None, line=6):
     common = f'x="{x}" y="{y}" font-family="Andika" font-weight="bold" font-size="{size}" text-anchor="middle"'
     edge = f'<text {common} stroke="{outline}" stroke-width="{line}" stroke-linejoin="round">{words}</text>'
     return (edge if outline else "") + f'<text {common} fill="{colour}">{words}</text>'
+
+
+def patterned(shape, colour, *markings, line=3):
+    """A `solid` with markings (stripes, a label, shading) that stop at its outline."""
+    edge = f'<{shape} fill="none" stroke="{tone(colour, -.55)}" stroke-width="{line}" stroke-linejoin="round"/>'
+    return solid(shape, colour, 0) + inside(shape, *markings) + edge
+
+
+def dots(colour, radius, *points, opacity=1):
+    return "".join(flat(oval(x, y, radius), colour, opacity) for x, y in points)
