@@ -10,7 +10,7 @@ LIP = 3  # how far the frame lies over the slate, so that no gap can show betwee
 
 def slate():
     """Opaque from corner to corner: the game also uses this picture to punch the board's shape out of the wall."""
-    smears = "".join(stroke(d, WHITE, 34, .035) for d in ("M-160 50Q-90-70-10-50", "M-40 70Q50-50 160-60", "M70 70l90-40"))
+    smears = stroke("M-160 50Q-90-70-10-50M-40 70Q50-50 160-60M70 70l90-40", WHITE, 34, .035)
     return flat(box(-220, -120, 440, 240, 0), fade(tone(GREEN, .07), tone(GREEN, -.14))) + blurred(6, smears)
 
 
@@ -33,17 +33,18 @@ def scribbles():
             + stroke("M26-31a7 7 0 1 0 1 0M-25 19a7 7 0 1 0 1 0", blue))
     child = stroke("M0-38a13 13 0 1 0 1 0M0-12V16L-14 38M0 16L15 37M-22-12L0 0L23-14M-5-28v1M5-28v1M-5-21q5 5 10 0"
                    "M-6-38l-4-7M0-39v-8M6-38l4-7", blue)
-    tangle = stroke("M-50 10C-30-50 10-20-20 14C-50 40-40-30 0-22C40-14 10 40-6 16C-20-10 50-44 40-2C32 30 4 6 56-14", pink)
+    tangle = stroke("M-50 10C-30-50 10-20-20 14C-50 40-40-30 0-22C40-14 10 40-6 16C-20-10 50-44 40-2"
+                    "C32 30 4 6 56-14", pink)
     star = stroke("M0-22L13 19L-21-7H22L-14 19Z", yellow)
-    return faint(.92, at(-128, -40, cat, turn=-8), at(128, -44, game, turn=6), at(-140, 48, child, size=.9),
-                 at(0, -44, text("2+1=5?", 0, 12, 42, WHITE), turn=-5), at(-30, 42, tangle), at(60, 24, star, turn=12),
+    return faint(.92, at(-118, -44, cat, turn=-8), at(128, -44, game, turn=6), at(-116, 36, child, size=.9),
+                 at(8, -44, text("2+1=3", 0, 12, 42, WHITE), turn=-5), at(-30, 42, tangle), at(60, 24, star, turn=12),
                  stroke("M-52-12q14 8 26-2t26-2t26-2t26-2M62 76l16-24l6 26l18-32l6 30l18-34l6 30l22-34l4 26", WHITE))
 
 
 def chalk():
     """Its tip is 30 to the left of its middle, where the game lays the stroke."""
-    return (solid(path("M-27-9H30Q35-9 35 0T30 9H-27Q-35 7-35 0T-27-9Z"), PAPER, 2.5)
-            + solid(box(0, -10, 28, 20, 3), PINK, 2.5) + stroke("M9-8V8M19-8V8", WHITE, 3, .8))
+    stick = solid(path("M-29-5H34V9H-35Z"), WHITE, 2) + flat(box(-26, 4, 60, 4, 2), STEEL, .5)
+    return stick + solid(oval(34, 2, 3, 7), PAPER, 2)
 
 
 def duster():

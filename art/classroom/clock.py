@@ -9,6 +9,7 @@ from .room import CHEERFUL
 CENTRE = (430.61, 405.89)
 RADIUS = 248  # of the glass: any larger, and it would still peep in when it has flown off to the right
 GLASS = oval(0, 0, RADIUS)
+FACE = "#cdeefb"
 PIECE_POSITIONS = ((503.41, 597.52), (561.94, 479.74), (596.96, 330.98), (445.69, 260.62),
                    (260.38, 288.59), (294.75, 446.34), (326.69, 594.52), (430.61, 438.31))
 PIECE_CENTRES = tuple((x - CENTRE[0], CENTRE[1] - y) for x, y in PIECE_POSITIONS)
@@ -72,18 +73,41 @@ def sun_face(happy):
     return solid(oval(0, 0, 50), SUN) + eyes + mouth + shine("M-38-18q6-16 22-22", 4)
 
 
+def hands(width):
+    def hand(length):
+        return solid(polygon((-width, 0), (-width, 34 - length), (-width - 12, 34 - length), (0, -length),
+                             (width + 12, 34 - length), (width, 34 - length), (width, 0)), tone(SLATE, -.25))
+
+    return at(0, 0, hand(104 + width * 2.6), turn=-56) + at(0, 0, hand(120 + width * 4), turn=60)
+
+
+def hour_colour(hour):
+    return CHEERFUL[hour % 6]
+
+
 def dial(happy):
-    rays = "".join(at(0, 0, flat(path("M-15-50L0-88L15-50Z"), tone(ORANGE, .3)), turn=turn) for turn in range(0, 360, 30))
+    rays = "".join(at(0, 0, flat(path("M-15-50L0-88L15-50Z"), ORANGE), turn=turn) for turn in range(0, 360, 30))
     ticks = "".join(flat(oval(*polar(236, minute * 6), 2.5 if minute % 5 else 5), SLATE, .7) for minute in range(60))
-    hours = "".join(at(*polar(188, hour * 30), solid(oval(0, 0, 35), CHEERFUL[hour % 6]),
-                       text(hour, 0, 15, 43, WHITE, tone(CHEERFUL[hour % 6], -.55), 5)) for hour in range(1, 13))
-    hands = "".join(at(0, 0, solid(path(f"M-8 0V{34 - length}H-20L0{-length}L20 {34 - length}H8V0Z"), SLATE), turn=turn)
-                    for length, turn in ((122, -56), (150, 60)))
-    return flat(GLASS, CREAM) + flat(oval(0, 0, 136), WHITE, .7) + ticks + hours + rays + hands + sun_face(happy)
+    hours = "".join(at(*polar(188, hour * 30), solid(oval(0, 0, 35), hour_colour(hour)),
+                       text(hour, 0, 15, 43, WHITE, tone(hour_colour(hour), -.55), 5)) for hour in range(1, 13))
+    return flat(GLASS, FACE) + flat(oval(0, 0, 136), WHITE, .6) + ticks + hours + rays + hands(8) + sun_face(happy)
+
+
+def wall_clock(happy):
+    """The same clock in bolder strokes, to be seen small."""
+    hours = "".join(solid(oval(*polar(198, hour * 30), 27), hour_colour(hour), 5) for hour in range(1, 13))
+    return case() + flat(GLASS, FACE) + hours + hands(17) + at(0, 0, sun_face(happy), size=1.5)
+
+
+def wall_cracks():
+    hole = solid(path("M110 70L92 20L140 48L190 20L172 76L226 108L166 120L160 180L124 130L64 146Z"), WHITE, 9)
+    cracks = ("M92 20L110-70L60-130L80-240M64 146L-20 120L-80 176L-190 160M190 20L200-60L240-80M160 180L130 220"
+              "M-20 120L-120 70L-160 90L-250 10M60-130L-30-150L-70-110L-150-200")
+    return inside(GLASS, flat(GLASS, STEEL, .3), stroke(cracks, tone(SLATE, -.3), 9), hole)
 
 
 def sheen():
-    return inside(GLASS, flat(GLASS, SKY, .22), stroke("M-300 130L130-300M-60 330L330-60", WHITE, 56, .26),
+    return inside(GLASS, stroke("M-300 130L130-300M-60 330L330-60", WHITE, 56, .3),
                   stroke("M-270 180L180-270", WHITE, 14, .3), stroke("M-222-60A230 230 0 0 1-70-219", WHITE, 9, .85))
 
 
@@ -91,20 +115,20 @@ def whole_glass():
     return dial(happy=True) + sheen()
 
 
-def broken_glass(line):
+def broken_glass():
     outlines = [polygon(*shard(centre)) for centre in PIECE_CENTRES]
     splinters = "".join(f"M68 34L{68 + x:.0f} {34 + y:.0f}l{y / 5:.0f} {x / 7:.0f}"
                         for x, y in (polar(54 + turn % 47, turn) for turn in range(10, 360, 50)))
     cracks = "".join(f'<{outline} fill="none" stroke="{colour}" stroke-width="{width}" stroke-linejoin="round"/>'
-                     for colour, width in ((WHITE, line * 2.2), (SLATE, line))
+                     for colour, width in ((WHITE, 9), (SLATE, 4))
                      for outline in (*outlines, path(splinters)))
-    return inside(GLASS, flat(GLASS, PAPER, .3), sheen(), cracks)
+    return inside(GLASS, flat(GLASS, PAPER, .22), sheen(), cracks)
 
 
-def edged(outline, colour, width, dashes="none"):
+def edged(outline, colour, width):
     """A line just inside an outline, so that neighbouring pieces never overlap."""
     return inside(outline, f'<{outline} fill="none" stroke="{colour}" stroke-width="{2 * width}" '
-                           f'stroke-dasharray="{dashes}" stroke-linejoin="round"/>')
+                           'stroke-linejoin="round"/>')
 
 
 def piece(outline):
@@ -119,7 +143,7 @@ def gap(outline, centre):
 
 
 def panel():
-    slots = "".join(solid(box(-70, y - 62, 132, 124, 18), CREAM, 2) for y in SLOT_HEIGHTS)
+    slots = "".join(solid(box(-70, y - 62, 132, 124, 18), tone(TEAL, -.42), 2) for y in SLOT_HEIGHTS)
     return solid(box(-86, -274, 164, 565, 28), TEAL, 4) + shine("M-76-240q2-22 24-25", 4) + slots
 
 
@@ -138,10 +162,10 @@ def piece_pictures(number, centre):
 def assets():
     glass_size = (2 * RADIUS + 4,) * 2
     yield sprite("classroom_Broken.png", (120, 120),
-                 at(0, 0, case(), dial(happy=False), broken_glass(9), size=WALL_SCALE, turn=14))
-    yield sprite("classroom_Clock.png", (120, 120), at(0, 0, case(), whole_glass(), size=WALL_SCALE))
+                 at(0, 0, wall_clock(happy=False), wall_cracks(), size=WALL_SCALE, turn=14))
+    yield sprite("classroom_Clock.png", (120, 120), at(0, 0, wall_clock(happy=True), sheen(), size=WALL_SCALE))
     yield sprite("classroom_puzul_clock.png", (612, 612), case(), dial(happy=False))
-    yield sprite("classroom_puzul_brokenglass.png", glass_size, broken_glass(4))
+    yield sprite("classroom_puzul_brokenglass.png", glass_size, broken_glass())
     yield sprite("classroom_puzul_Glass.png", glass_size, whole_glass())
     yield sprite("classroom_puzul_Panel.png", (180, 590), panel())
     for number, centre in enumerate(PIECE_CENTRES, 1):

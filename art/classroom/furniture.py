@@ -1,13 +1,25 @@
 """The desks, the chair that has fallen over, the teacher's table, the notice board and the dustbin."""
 from kit import *
+from things.outdoors import bloom, distant
 
-from .room import book_pile, flower, towards_back
+from .room import towards_back
 
 DESK_TOP, DESK_EDGE = "#f3c788", "#dd9f55"
 FRONT_ROW = ((212, ORANGE), (589, RED), (982, PLUM))  # each desk's place on the screen, and its chair's colour
 BACK_ROW = ((128, TEAL), (589, SUN), (1072, GRASS))
 CHAIR_Y = 592
 BIN = screen(73, 443.83)  # the middle of its mouth
+
+
+def flower(colour):
+    """Painted on."""
+    return bloom(colour, distant)
+
+
+def book_pile(*colours):
+    return shadow(4, 0, 42) + "".join(
+        at(i % 2 * 6, -14 * i, solid(box(-34, -14, 68, 14, 4), colour, 2.5), flat(box(-26, -10, 58, 6, 2), CREAM))
+        for i, colour in enumerate(colours))
 
 
 def table_top(x, back, front, half_width, thickness):
@@ -19,7 +31,8 @@ def table_top(x, back, front, half_width, thickness):
 
 
 def leg(x, top, foot, colour, width):
-    return tube(f"M{x} {top}V{foot}", colour, width) + solid(box(x - width / 2 - 3, foot - 4, width + 6, 11, 4), SLATE, 2)
+    cap = solid(box(x - width / 2 - 3, foot - 4, width + 6, 11, 4), SLATE, 2)
+    return tube(f"M{x} {top}V{foot}", colour, width) + cap
 
 
 def desk(x):
@@ -39,18 +52,18 @@ def chair(colour):
 
 def front_desks():
     chairs = "".join(at(x + (x - 589) * .09, CHAIR_Y, chair(colour)) for x, colour in FRONT_ROW[::2])
-    return "".join(desk(x) for x, _ in FRONT_ROW) + at(1020, 534, book_pile(WATER, SUN), size=.8) + chairs
+    return "".join(desk(x) for x, _ in FRONT_ROW) + chairs
 
 
-def exercise_book():
+def exercise_book(cover):
     lines = "".join(stroke(f"M{x} {y}h34", SKY, 2) for x in (-44, 10) for y in (-6, 1, 8))
-    return (solid(path("M-54-14H54L62 20H-62Z"), WATER, 2) + solid(path("M0-14Q-24-21-50-16L-56 15Q-26 11 0 17Z"), PAPER, 2)
-            + solid(path("M0-14Q24-21 50-16L56 15Q26 11 0 17Z"), PAPER, 2) + lines)
+    page = solid(path("M0-14Q24-21 50-16L56 15Q26 11 0 17Z"), PAPER, 2)
+    return solid(path("M-54-14H54L62 20H-62Z"), cover, 2) + page + at(0, 0, page, size=(-1, 1)) + lines
 
 
 def back_desks():
     """The nearest row: only the far part of its tops is on the screen."""
-    return "".join(table_top(x, 716, 790, 150, 14) + at(x + (589 - x) * .12 - 18, 746, exercise_book())
+    return "".join(table_top(x, 716, 790, 150, 14) + at(x + (589 - x) * .12 - 18, 746, exercise_book(colour))
                    + at(x + (589 - x) * .12 + 76, 746, pencil(colour), turn=62, size=.62) for x, colour in BACK_ROW)
 
 
@@ -68,7 +81,7 @@ def teachers_table():
     feet = "".join(solid(box(x, 460, 18, 15, 4), SOIL) for x in (432, 494, 638, 700))
     return (blurred(4, shadow(578, 468, 162, 18)) + feet + solid(box(510, 376, 130, 62, 3), tone(WOOD, -.22))
             + at(575, 413, flower(SUN), size=1.05) + at(426, 374, drawers()) + at(632, 374, drawers())
-            + table_top(575, 326, 370, 162, 14) + at(524, 340, book_pile(RED, LEAF, PLUM), size=.62))
+            + table_top(575, 326, 370, 162, 14) + at(521, 346, book_pile(RED, LEAF, WATER), size=.62))
 
 
 def pen_holder():
@@ -117,11 +130,11 @@ def bin_front():
 
 def assets():
     yield cut("classroom_1stTables.png", (423.15, 180.29), (1080, 180), front_desks())
-    yield cut("classroom_2ndTables.png", (427.69, -35), (1270, 184), back_desks())
+    yield cut("classroom_2ndTables.png", (427.69, -35), (1290, 184), back_desks())
     yield sprite("classroom_Char.png", (102, 158), chair(FRONT_ROW[1][1]))
-    yield cut("classroom_Table.png", (402.73, 360.98), (350, 196), teachers_table())
+    yield cut("classroom_Table.png", (402.73, 360.98), (356, 196), teachers_table())
     yield sprite("classroom_Pen_Holder.png", (56, 80), pen_holder())
     yield sprite("classroom_StickyBoard.png", (150, 178), notice_board())
     yield cut("classroom_dustbinBack.png", (73.12, 443.83), (112, 144), at(*BIN, bin_back()))
-    yield cut("classroom_dustbinFront.png", (72.15, 404.35), (114, 122), at(*BIN, bin_front()))
+    yield cut("classroom_dustbinFront.png", (72.15, 404.35), (118, 122), at(*BIN, bin_front()))
     yield cut("classroom_dustbinShadow.png", (71.66, 400.86), (124, 128), at(*BIN, shadow(3, 90, 55, 15)))

@@ -54,7 +54,8 @@ def desk_web():
 
 def mud_splash():
     drips = stroke("M-18 10V36M6 14V42M22 8V26", MUD, 7)
-    return faint(.9, drips, flat(blot(46, 34, 3), MUD), flat(blot(24, 17, 5), tone(MUD, -.2)), specks(52, 42, MUD, 1, 22))
+    return faint(.9, drips, flat(blot(46, 34, 3), MUD), flat(blot(24, 17, 5), tone(MUD, -.2)),
+                 specks(52, 42, MUD, 1, 22))
 
 
 def hand_print():
@@ -83,7 +84,8 @@ def puddle(seed):
     water = tone(WATER, .3)
     return (faint(.88, solid(blot(58, 27, seed, lobes=5), water, 2), solid(oval(50, 22, 8, 4), water, 1.5),
                   solid(oval(-52, -20, 6, 3), water, 1.5))
-            + stroke("M-32-4q6-8 20-9M6 10q14 1 22-5", WHITE, 3.5, .85) + stroke("M2-5a12 4 0 1 0 .1 0", WHITE, 1.5, .6))
+            + stroke("M-32-4q6-8 20-9M6 10q14 1 22-5", WHITE, 3.5, .85)
+            + stroke("M2-5a12 4 0 1 0 .1 0", WHITE, 1.5, .6))
 
 
 def assets():

@@ -2,6 +2,7 @@
 import random
 
 from kit import *
+from things import outdoors
 
 WALL, PANEL, TILE, OTHER_TILE = "#a5dbe4", "#ffe7a8", "#fdf1dc", "#f5dcbb"
 FLOOR_Y = 384
@@ -20,16 +21,6 @@ def furnishing(shape, colour):
     """Part of the room: outlined more softly than what can be touched."""
     return (f'<{shape} fill="{fade(tone(colour, .14), tone(colour, -.04))}" stroke="{tone(colour, -.3)}" '
             'stroke-width="2" stroke-linejoin="round"/>')
-
-
-def flower(colour):
-    return "".join(at(0, 0, flat(oval(0, -10, 6, 7), colour), turn=turn) for turn in range(0, 360, 72)) + flat(
-        oval(0, 0, 5), ORANGE)
-
-
-def book_pile(*colours):
-    return "".join(at(i % 2 * 6, -14 * i, solid(box(-34, -14, 68, 14, 4), colour, 2), flat(box(-26, -10, 58, 6, 2), CREAM))
-                   for i, colour in enumerate(colours))
 
 
 def book_row(count, seed):
@@ -55,9 +46,9 @@ def floor():
         for x in range(-99 + row % 2 * 86 - 172, WIDTH + 90, 172):
             corners = ((x, far), (x + 86, far), (x + 86, near), (x, near))
             tiles += flat(polygon(*(towards_back(across, 600, y) for across, y in corners)), OTHER_TILE)
-    sunlight = "".join(flat(polygon((x, 430), (x + 84, 430), (x + 34, 500), (x - 64, 500)), WHITE, .5)
+    sunlight = "".join(flat(polygon((x, 430), (x + 84, 430), (x + 34, 500), (x - 64, 500)), WHITE, .4)
                        for x in (1070, 1168))
-    return (flat(box(-40, FLOOR_Y, WIDTH + 80, 430, 0), TILE) + tiles + blurred(4, sunlight)
+    return (flat(box(-40, FLOOR_Y, WIDTH + 80, 430, 0), TILE) + tiles + sunlight
             + "".join(flat(box(-40, FLOOR_Y, WIDTH + 80, deep, 0), SOIL, .045) for deep in (5, 11, 19)))
 
 
@@ -72,22 +63,17 @@ def door():
 
 def view():
     """The town outside the window, around the middle of its pane."""
-    houses = "".join(flat(box(x, y, 40, 60, 0), colour) + flat(path(f"M{x - 5} {y + 1}l25-21l25 21Z"), "#e89f8b")
-                     + flat(box(x + 7, y + 9, 10, 12, 2), SKY) + flat(box(x + 23, y + 9, 10, 12, 2), SKY)
-                     for x, y, colour in ((-62, 34, "#fff3c2"), (14, 26, "#ffd0cb")))
-    trees = "".join(flat(box(x - 3, 50, 6, 30, 0), "#c39a76") + flat(oval(x, 42, 16, 21), "#72c46c") for x in (-8, 72))
-    cloud = flat(box(-30, 0, 62, 16), WHITE) + flat(oval(-8, 0, 14), WHITE) + flat(oval(11, 2, 11), WHITE)
     return (flat(box(-110, -100, 220, 200, 0), fade("#6fcdf5", "#e9fbff", towards=(0, 1)))
-            + flat(oval(36, -44, 44), glow("#fff6c4", .4)) + flat(oval(36, -44, 21), "#ffe36b") + at(-34, -36, cloud)
-            + flat(path("M-110 40Q-50 0 10 34T110 20V100H-110Z"), "#bfe8b0") + houses + trees
-            + flat(box(-110, 70, 220, 30, 0), "#a5dc74"))
+            + at(34, -42, outdoors.sun(), size=.38) + at(-38, -36, outdoors.cloud(), size=.28)
+            + flat(path("M-110 40Q-50 0 10 34T110 20V100H-110Z"), "#bfe8b0")
+            + flat(box(-110, 66, 220, 34, 0), "#a5dc74") + at(0, 70, outdoors.far_town(-96, 120, size=.3)))
 
 
 def curtain():
     colour = "#ffb765"
     cloth = path("M-122-108H-58Q-60-20-102 22Q-88 60-92 96Q-108 102-124 96Q-118 50-120 22Z")
-    dots = "".join(flat(oval(x + y % 44 / 2, y, 3.5), CREAM, .8) for x in range(-134, -50, 22) for y in range(-110, 100, 22))
-    return (furnishing(cloth, colour) + inside(cloth, dots)
+    spots = ((x + y % 44 / 2, y) for x in range(-134, -50, 22) for y in range(-110, 100, 22))
+    return (furnishing(cloth, colour) + inside(cloth, dots(CREAM, 3.5, *spots, opacity=.8))
             + stroke("M-80-104Q-82-30-108 18M-102-104Q-100-30-114 18M-108 30Q-102 60-106 94", tone(colour, -.2), 2)
             + furnishing(box(-124, 16, 28, 11, 5), RED))
 
@@ -110,7 +96,8 @@ def globe():
 def pot_plant():
     leaves = "".join(at(0, -24, furnishing(path("M0 0Q-16-26 0-50Q16-26 0 0Z"), "#6cc66a"),
                         stroke("M0-4V-38", WHITE, 1.5, .5), turn=turn) for turn in (-58, 58, -28, 28, 0))
-    return leaves + furnishing(path("M-17-24H17L12 0H-12Z"), "#ee8f6a") + furnishing(box(-20, -30, 40, 10, 3), "#f4a483")
+    clay = "#ee8f6a"
+    return leaves + furnishing(path("M-17-24H17L12 0H-12Z"), clay) + furnishing(box(-20, -30, 40, 10, 3), clay)
 
 
 def bookcase():
@@ -118,11 +105,13 @@ def bookcase():
     cubbies = "".join(furnishing(box(x, y, 108, 42, 3), tone(colour, -.28)) for x in (9, 125) for y in (-96, -48))
     blocks = "".join(furnishing(box(x, -32, 26, 26, 4), tone(paint, .2)) + text(letter, x + 13, -11, 21, WHITE)
                      for x, letter, paint in zip((135, 166, 197), "ABC", (RED, WATER, LEAF)))
-    basket = furnishing(path("M22-36H104L98-6H28Z"), "#7fd4c9") + flat(box(50, -29, 26, 7, 3), WHITE, .8)
-    return (blurred(3, shadow(122, 2, 132, 10)) + furnishing(box(0, -108, 242, 110, 4), colour) + cubbies
-            + at(12, -54, book_row(8, 1)) + at(128, -54, book_row(5, 4)) + blocks + basket
-            + furnishing(path("M-8-122H226L246-108H-4Z"), tone(colour, .3)) + furnishing(box(-4, -109, 250, 8, 3), colour)
-            + at(132, -113, globe(), size=.9) + at(200, -113, pot_plant(), size=.9))
+    paints = "".join(furnishing(box(x, -28, 22, 22, 5), tone(paint, .2)) + furnishing(box(x + 2, -35, 18, 8, 2), CREAM)
+                     + flat(oval(x + 11, -16, 5), WHITE, .8) for x, paint in zip((15, 40, 65, 90), CHEERFUL))
+    return (flat(oval(122, 2, 140, 14), glow(INK, .6), .18) + furnishing(box(0, -108, 242, 110, 4), colour) + cubbies
+            + at(12, -54, book_row(8, 1)) + at(128, -54, book_row(7, 4)) + blocks + paints
+            + furnishing(path("M-8-122H226L246-108H-4Z"), tone(colour, .3))
+            + furnishing(box(-4, -109, 250, 8, 3), colour)
+            + at(112, -113, globe(), size=.9) + at(186, -113, pot_plant(), size=.9))
 
 
 def bunting(left, right, count):
@@ -142,8 +131,9 @@ def rug():
 
 
 def room():
+    """Nothing here is blurred: a blur fades at a picture's edge, and that would show as a seam."""
     return (wall() + floor() + at(14, FLOOR_Y, door()) + bunting(-10, 350, 10) + bunting(950, 1376, 12)
-            + at(1132, 172, window()) + at(1012, 414, bookcase()) + at(1290, 640, rug()))
+            + at(1132, 172, window()) + at(1012, 414, bookcase()) + at(1250, 648, rug(), size=.86))
 
 
 def assets():
