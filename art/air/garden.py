@@ -37,14 +37,14 @@ def ground(colour, tuft):
                         size=size) for x, y, size in scatter(8, 6, 130))
     return (flat(box(-40, GRASS_TOP, WIDTH + 80, 300, 0), fade(tone(colour, .14), tone(colour, -.08), towards=(0, 1)))
             + patches + flat(box(-40, GRASS_TOP, WIDTH + 80, 20, 0), INK, .15)
-            + "".join(at(x, y, tuft, size=size) for x, y, size in scatter(2, 120, 50)) + stones)
+            + "".join(at(x, y, tuft, size=size) for x, y, size in scatter(2, 85, 95)) + stones)
 
 
 def dry_grass():
     withered = stroke("M-3 0Q-5-13-14-7M0 0Q0-19 9-14M3 0Q7-9 15-3M-1 0Q-3-12-6-15", tone(STRAW, -.3), 2)
     crack = stroke("M-44 2l16-6l14 7l18-6l15 6l22-5M-14 3l-6 9l-12 3M4-3l5-8l13-2M19 3l7 8", tone(STRAW, -.42), 1.8, .7)
     return ground(tone(STRAW, .2), withered) + "".join(at(x, y, crack, size=(size if x % 2 else -size, size))
-                                                       for x, y, size in scatter(3, 24, 100))
+                                                       for x, y, size in scatter(3, 14, 190))
 
 
 def green_grass():
@@ -118,19 +118,22 @@ def grown_tree():
     bird = (solid(path("M8-2L24-10L21 3Z"), WATER, 1.5) + solid(oval(0, 0, 13, 11), WATER, 1.5)
             + solid(path("M-16-13l-8 3l8 3Z"), SUN, 1) + solid(oval(-9, -10, 8.5), WATER, 1.5)
             + solid(path("M-2-2Q14-4 12 2Q4 9-2-2Z"), SKY, 1) + dots(INK, 1.6, (-11, -11)))
-    return at(0, 0, outdoors.tree(fruit=RED), size=1.42) + at(62, -280, bird)
+    blossom = "".join(at(x, y, outdoors.bloom(WHITE), size=.5)
+                      for x, y in ((20, -276), (-42, -226), (-96, -168), (40, -150), (92, -206), (-14, -136)))
+    return at(0, 0, outdoors.tree(fruit=RED), size=1.42) + blossom + at(62, -280, bird)
 
 
 def lumpy_oval(half_width, half_height):
     corners = [(half_width * math.cos(a), half_height * math.sin(a)) for a in (i * math.tau / 14 for i in range(15))]
     bulge = half_width * .3
-    return path(f"M{half_width} 0" + "".join(f"A{bulge} {bulge * .6} 0 0 1 {x:.1f} {y:.1f}" for x, y in corners[1:]) + "Z")
+    lumps = "".join(f"A{bulge} {bulge * .6} 0 0 1 {x:.1f} {y:.1f}" for x, y in corners[1:])
+    return path(f"M{half_width} 0{lumps}Z")
 
 
 def crumbs(half_width, half_height, seed):
     chance = random.Random(seed)
-    return "".join(flat(oval(round(chance.uniform(-half_width, half_width)), round(chance.uniform(-half_height, half_height)),
-                             chance.randint(2, 5), 2), tone(SOIL, chance.choice((-.3, .25)))) for _ in range(half_width))
+    places = [(chance.uniform(-1, 1) * half_width, chance.uniform(-1, 1) * half_height) for _ in range(half_width)]
+    return "".join(flat(oval(x, y, chance.randint(2, 5), 2), tone(SOIL, chance.choice((-.2, .25)))) for x, y in places)
 
 
 def pit(half_width, hole):
@@ -160,7 +163,8 @@ def assets():
         yield cut(f"aripollution_Grass{number}.png", GRASS_CENTRE, GRASS_SIZE, lawn(), squeeze=1 / 1.35)
     for number, plant in enumerate(plant_stages(), 1):
         yield sprite(f"aripollution_plant{number}.png", PLANT_SIZE, at(0, PLANT_ROOT, shadow(0, 9, 44), plant, clod(36)))
-    for number, (tree, size) in enumerate(((sapling, (150, 250)), (young_tree, (170, 250)), (grown_tree, (270, 420))), 1):
+    trees = ((sapling, (150, 250)), (young_tree, (170, 250)), (grown_tree, (270, 420)))
+    for number, (tree, size) in enumerate(trees, 1):
         yield sprite(f"aripollution_Tree{number}.png", size, at(*TREE_ROOT, tree()))
     for number, sizes in enumerate(((44, 0), (60, 0), (74, 0), (77, 36), (79, 50), (81, 63)), 1):
         yield sprite(f"aripollution_solipit{number}.png", PIT_SIZE, pit(*sizes))

@@ -11,8 +11,9 @@ CHIMNEY_X = 549
 FILTER_SCALE = .66  # of the filter in the scene against the one on the puzzle board
 FACTORY, TWIN_FACTORY, FACTORY_SIZE = (257.3, 604.58), (-80, 604.58), (338, 184)
 ROAD_TOP, ROAD_BOTTOM, VERGE = 278, 478, 494
-BRICK, SMOG, TARMAC = "#dd7a58", "#b9ad98", "#737d8e"
-CLOUDS = ((150, 50, .6, 2), (450, 44, .5, 1), (760, 26, .55, 2), (1120, 104, .5, 0), (1330, 56, .6, 1))
+BRICK, TARMAC = "#dd7a58", "#8a94a4"
+SUN_PLACE = (1240, 66)
+CLOUDS = ((215, 76, .5, 2), (450, 44, .5, 1), (840, 24, .42, 2), (1110, 118, .45, 0), (1340, 70, .5, 1))
 
 
 def smoggy(*parts):
@@ -24,16 +25,14 @@ def smoggy(*parts):
 
 def horizon(clean, ground):
     """Sky, hills and town, down to the line `ground`."""
-    size = ground / GROUND
-    clouds = "".join(at(x, y * size, outdoors.cloud(kind), size=scale * size) for x, y, scale, kind in CLOUDS)
-    land = (outdoors.hills(ground - 110 * size, "#c4e9cf", seed=5, height=45, bottom=ground)
-            + outdoors.hills(ground - 70 * size, seed=2, height=36, bottom=ground)
-            + at(0, ground, outdoors.far_town(-20, WIDTH + 40, seed=1, size=.42 * size)))
+    clouds = "".join(at(x, y, outdoors.cloud(kind), size=size) for x, y, size, kind in CLOUDS)
+    land = (outdoors.hills(ground - 110, "#c4e9cf", seed=5, height=45, bottom=ground)
+            + outdoors.hills(ground - 70, seed=2, height=36, bottom=ground)
+            + at(0, ground, outdoors.far_town(-20, WIDTH + 40, seed=1, size=.42)))
     if clean:
-        birds = "".join(at(x, y * size, outdoors.far_bird(), size=.7) for x, y in ((350, 40), (386, 58), (1070, 40)))
-        return outdoors.sky(ground) + at(1222, 62, outdoors.sun(), size=.62) + clouds + birds + land
-    return (smoggy(outdoors.sky(ground), flat(oval(1222, 62, 60), glow(WHITE, .4), .8), land)
-            + smoggy(smoggy(clouds)))
+        return outdoors.sky(ground) + at(*SUN_PLACE, outdoors.sun(), size=.62) + clouds + land
+    return smoggy(outdoors.sky(ground), flat(oval(*SUN_PLACE, 60), glow(WHITE, .4), .8),
+                  smoggy(smoggy(clouds)), land)
 
 
 def bricks(left, top, width, height):
@@ -84,11 +83,10 @@ def forecourt():
 def clean_skyline():
     """Covers the smoggy one, factories and all."""
     wall = screen((FACTORY[0] + TWIN_FACTORY[0]) / 2, 0)[0]
-    works = inside(box(wall - .5, 0, 400, 300, 0), at(CHIMNEY_X, GROUND, factory()))
+    works = inside(box(wall - 2, 0, 400, 300, 0), at(CHIMNEY_X, GROUND, factory()))
     fitted = at(CHIMNEY_X, GROUND, at(-CHIMNEY_MOUTH[0], -FLOOR, working_filter()), size=FILTER_SCALE)
-    bushes = "".join(at(x, GROUND - 2, outdoors.bush(blossom=colour), size=.5)
-                     for x, colour in ((660, PINK), (1130, SUN), (1215, WHITE)))
-    return horizon(True, GROUND - 10) + forecourt() + works + at(2 * wall, 0, works, size=(-1, 1)) + bushes + fitted
+    birds = "".join(at(x, y, outdoors.far_bird(), size=.7) for x, y in ((330, 40), (366, 58), (1116, 44)))
+    return horizon(True, GROUND - 10) + birds + forecourt() + works + at(2 * wall, 0, works, size=(-1, 1)) + fitted
 
 
 def kerb(top, height):
@@ -99,7 +97,7 @@ def kerb(top, height):
 
 def road():
     chance = random.Random(7)
-    grit = "".join(flat(oval(chance.randint(0, WIDTH), chance.randint(ROAD_TOP + 8, ROAD_BOTTOM), chance.uniform(1, 4), 1),
+    grit = "".join(flat(oval(chance.randint(0, WIDTH), chance.randint(ROAD_TOP, ROAD_BOTTOM), chance.randint(1, 4), 1),
                         chance.choice((WHITE, INK)), .13) for _ in range(420))
     joints = "".join(stroke(f"M{x} {GROUND + 8}l{(x - 683) / 70:.1f} 10", "#c4bba9", 1.5) for x in range(0, WIDTH, 46))
     drains = "".join(solid(box(x, ROAD_TOP + 3, 46, 9, 2), SLATE, 1.5)

@@ -7,7 +7,7 @@ FLOOR = 405
 CHIMNEY_MOUTH = (335, 154)
 OUTLET = (988, 84)
 PIPE_WIDTH = 34
-SOOT = "#4b4a55"
+SOOT, GLASS = "#4b4a55", "#e3f8ff"
 
 
 def pipe(d, colour=STEEL, width=PIPE_WIDTH):
@@ -60,7 +60,7 @@ def hood():
 def fan():
     blade = solid(path("M0 0C-17-10-13-31 2-30C16-28 12-10 0 0Z"), SUN, 2)
     blades = "".join(at(462, 114, blade, turn=turn) for turn in range(10, 370, 72))
-    return (pipe("M416 112H508") + solid(oval(462, 114, 45), WATER) + solid(oval(462, 114, 34), tone(WATER, -.6), 2)
+    return (solid(box(415, 92, 94, 40, 3), STEEL) + solid(oval(462, 114, 45), WATER) + solid(oval(462, 114, 34), tone(WATER, -.6), 2)
             + blades + solid(oval(462, 114, 7), RED, 2) + shine("M426 100A39 39 0 0 1 452 76", 4))
 
 
@@ -83,9 +83,10 @@ def control_box():
 
 def shower_tower():
     rain = "".join(drop(x, y, .55) for x, y in ((976, 216), (1000, 220), (988, 236), (975, 252), (1002, 250)))
+    pool = flat(path("M960 270q10-8 20 0t20 0t20 0v20h-60Z"), WATER)
     return (solid(box(952, 152, 74, 158, 6), WATER) + shine("M958 176V284", 3.5)
-            + window(box(965, 178, 48, 108, 20), "#e3f8ff", rain, tube("M989 176v14", STEEL, 4),
-                     solid(path("M974 202q15-22 30 0Z"), STEEL, 2), flat(path("M960 270q10-8 20 0t20 0t20 0v20h-60Z"), WATER))
+            + window(box(965, 178, 48, 108, 20), GLASS, rain, tube("M989 176v14", STEEL, 4),
+                     solid(path("M974 202q15-22 30 0Z"), STEEL, 2), pool)
             + "".join(solid(box(947, y, 84, 13, 5), SLATE) + rivets((960, y + 6.5), (989, y + 6.5), (1018, y + 6.5))
                       for y in (152, 297)))
 
@@ -108,12 +109,12 @@ def bellows():
 
 
 def soot_hopper():
+    soot = flat(path("M644 392Q660 386 671 374Q682 386 698 392V406H644Z"), SOOT)
     return (tube("M622 312L614 400M720 312L728 400", SLATE, 6) + solid(box(602, 397, 26, 8, 3), SLATE)
             + solid(box(714, 397, 26, 8, 3), SLATE) + solid(path("M620 312H722L683 356H659Z"), SUN)
             + shine("M637 321L660 347", 4) + solid(box(610, 303, 122, 13, 5), SLATE)
             + rivets((624, 309.5), (671, 309.5), (718, 309.5))
-            + window(box(646, 362, 50, 42, 9), "#e3f8ff", flat(path("M644 392Q660 386 671 374Q682 386 698 392V406H644Z"), SOOT),
-                     shine("M653 371v14", 3))
+            + window(box(646, 362, 50, 42, 9), GLASS, soot, shine("M653 371v14", 3))
             + solid(box(650, 354, 42, 10, 4), RED, 2.5))
 
 
@@ -138,7 +139,7 @@ def water_flask():
                                                                     (783, 338, 3)))
     return cartridge_mount(774) + window(
         path("M763 272H785V292Q801 304 801 330V378Q801 393 786 393H762Q747 393 747 378V330Q747 304 763 292Z"),
-        "#e3f8ff", flat(path("M744 324q10-7 20 0t20 0t20 0v72h-60Z"), fade(SKY, WATER)), bubbles,
+        GLASS, flat(path("M744 324q10-7 20 0t20 0t20 0v72h-60Z"), fade(SKY, WATER)), bubbles,
         shine("M755 334v40", 4)) + solid(box(758, 269, 32, 11, 4), WATER, 2.5)
 
 
@@ -168,7 +169,7 @@ class Piece(typing.NamedTuple):
 
 PIECES = (
     Piece(hood, (189.53, 652.97), (284, 53, 418, 171)),
-    Piece(fan, (291.34, 652.48), (415, 67, 509, 161)),
+    Piece(fan, (291.34, 652.48), (413, 67, 511, 161)),
     Piece(valve_bend, (391.7, 636.51), (506, 50, 616, 209)),
     Piece(control_box, (851.01, 405.4), (948, 308, 1096, 407)),
     Piece(shower_tower, (817.45, 541.67), (945, 150, 1033, 312)),
@@ -188,8 +189,9 @@ def sparkle(x, y, size):
 
 
 def fresh_air():
-    breeze = stroke("M-22-8q-6-22 14-28t6-10M4-8q2-26 44-24c18 0 18-18 4-17M26-8q14-12 56-8c20 0 20-20 5-19", WHITE, 4.5)
-    return at(*OUTLET, breeze, sparkle(-44, -22, 1.1), sparkle(112, -12, 1.3), sparkle(76, 12, .8))
+    breeze = stroke("M-14-8q-4-16-26-14c-16 0-16-17-3-17M4-8q2-20 36-18c16 0 16-15 4-15M28-8q14-10 54-6c20 0 20-20 5-19",
+                    WHITE, 4.5)
+    return at(*OUTLET, breeze, sparkle(-70, -8, 1.1), sparkle(112, -12, 1.3), sparkle(76, 12, .8))
 
 
 def working_filter():

@@ -5,8 +5,7 @@ from kit import *
 
 from .garden import sapling
 
-# The can is drawn as it is held, around the finger; the game tilts its picture, so that is turned back by as much.
-CAN_TILT = 20
+CAN_TILT = 20  # the game tilts the can and its shower, so the shower, drawn as it falls, is turned back by as much
 CAN_SIZE, CAN_ANCHOR = (240, 170), (.9, .5)
 SHOWER_IN_CAN = (-73.86, 80.18)
 ROSE = (-208, 36)  # from the finger, with the can tilted
@@ -64,7 +63,8 @@ def shower(frame):
 def shower_picture(frame):
     """The shower is a child of the can, so it is cut out around its place in the can's picture."""
     centre = (SHOWER_IN_CAN[0] - CAN_SIZE[0] * CAN_ANCHOR[0], CAN_SIZE[1] * CAN_ANCHOR[1] - SHOWER_IN_CAN[1])
-    return sprite(f"aripollution_water{frame}.png", (330, 220), at(-centre[0], -centre[1], shower(frame), turn=CAN_TILT))
+    water = at(-centre[0], -centre[1], shower(frame), turn=CAN_TILT)
+    return sprite(f"aripollution_water{frame}.png", (330, 220), water)
 
 
 def shovel():
@@ -80,7 +80,7 @@ def tray():
     """It hangs in from the right edge of the screen, with a niche behind each thumb."""
     niches = "".join(solid(box(1280, screen(0, y)[1] - 50, 110, 100, 18), CREAM, 2.5) for y in (530, 420, 290))
     return (flat(box(1265, 180, 140, 368, 28), INK, .25) + solid(box(1268, 174, 140, 368, 28), WOOD, 4) + niches
-            + stroke("M1290 413H1366", tone(WOOD, -.3), 2) + shine("M1275 226v-22q0-23 23-23h40", 4))
+            + shine("M1275 226v-22q0-23 23-23h40", 4))
 
 
 def assets():
@@ -88,6 +88,6 @@ def assets():
     yield from (shower_picture(frame) for frame in range(1, SHOWER_FRAMES + 1))
     yield sprite("aripollution_shovel_Use.png", (160, 260), at(0, 0, shovel(), turn=15), anchor=(.6, .8))
     yield cut("aripollution_ToolPanel.png", (970.82 + EDGE, 398.92), (116, 400), tray())
-    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(34, -6, watering_can(), size=.37, turn=-12))
-    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(17, -29, shovel(), size=(.5, .4), turn=32))
-    yield sprite("aripollution_Plant_thumb.png", THUMB_SIZE, at(-1, 39, sapling(), size=(.54, .47)))
+    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(37, -2, watering_can(), size=.35, turn=-4))
+    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(17, -27, shovel(), size=.39, turn=34))
+    yield sprite("aripollution_Plant_thumb.png", THUMB_SIZE, at(1, 38, sapling(), size=.46))

@@ -4,7 +4,7 @@ import typing
 
 from kit import *
 
-GLASS, RUBBER, FUMES = "#c9f0ff", "#3c4350", "#6a6672"
+GLASS, RUBBER, FUMES = "#c9f0ff", "#3c4350", "#45414b"
 SKINS = (SKIN, "#b97a4e", "#f6cba4", "#8a5636")
 SMOKE_FRAMES = 6
 
@@ -25,8 +25,7 @@ def pane(d, *behind):
 
 def body(d, colour, *markings):
     """Painted metal, darker along the sill."""
-    return (solid(path(d), colour) + inside(path(d), *markings, flat(box(0, -19, 300, 19, 0), INK, .15))
-            + stroke(d, tone(colour, -.55), 3))
+    return patterned(path(d), colour, *markings, flat(box(0, -19, 300, 19, 0), INK, .15))
 
 
 def door(left, right, top, colour):
@@ -35,15 +34,14 @@ def door(left, right, top, colour):
 
 
 def fittings(front, rear, lamp_height):
-    """Lamps, bumpers and the exhaust pipe."""
+    """Lamps and bumpers."""
     return (solid(oval(front + 4, -lamp_height, 4.5, 6), "#fff2a8", 1.5)
-            + solid(box(rear - 6, -lamp_height - 5, 7, 11, 3), RED, 1.5) + solid(box(rear - 8, -11, 13, 6, 2), SLATE, 1.5)
+            + solid(box(rear - 6, -lamp_height - 5, 7, 11, 3), RED, 1.5)
             + solid(box(front - 3, -19, 16, 9, 4), STEEL, 2) + solid(box(rear - 12, -20, 16, 9, 4), STEEL, 2))
 
 
 def bubble_car():
-    spots = "".join(flat(oval(x, y, r), WHITE, .85) for x, y, r in ((132, -42, 4), (142, -32, 3), (26, -37, 3)))
-    return (body("M7-10Q2-42 38-46Q50-80 88-79Q126-78 136-50Q156-40 153-10Z", RED, spots)
+    return (body("M7-10Q2-42 38-46Q50-80 88-79Q126-78 136-50Q156-40 153-10Z", RED)
             + pane("M47-47Q56-71 84-71V-47Z", rider(71, -57, 0)) + pane("M91-47V-71Q118-69 125-47Z")
             + door(58, 98, -43, RED) + shine("M16-36q8-6 20-6", 3) + fittings(6, 153, 30))
 
@@ -120,15 +118,15 @@ def holiday_car():
 def bus():
     """It faces right, unlike the cars. The leaf and the plug say that it runs without smoke."""
     windows = "".join(pane(f"M{x}-68v-40h38v40Z", at(x + 18, -84, rider(0, 0, seat + 1, facing=1), size=1.3))
-                      for seat, x in enumerate(range(18, 170, 44)))
+                      for seat, x in enumerate((16, 60, 104, 188)))
     emblem = (stroke("M104-38q10 12 22 0h6", WHITE, 3) + solid(path("M106-36Q84-32 88-56Q110-58 106-36Z"), GRASS, 1.5)
               + flat(path("M144-46h-5a8 8 0 0 0 0 16h5Z"), WHITE) + stroke("M144-42h6M144-34h6", WHITE, 2.5))
     return (solid(box(70, -129, 110, 14, 6), STEEL, 2)
             + body("M6-13V-106Q6-120 22-120H252Q272-120 276-100L284-60V-13Z", LEAF,
                    flat(box(0, -122, 290, 60, 0), CREAM), flat(box(0, -63, 290, 6, 0), SUN))
-            + windows + pane("M194-68v-40h30v40Z") + emblem
+            + windows + at(-14, 0, emblem)
             + pane("M231-68v-40h26q8 0 10 10l6 30Z", at(248, -84, rider(0, 0, 0, facing=1), size=1.3))
-            + pane("M160-18v-36h26v36Z") + stroke("M173-18v-36", SLATE, 2)
+            + pane("M148-18v-90h34v90Z") + stroke("M165-18v-90M148-44h34", SLATE, 2)
             + at(290, -3, fittings(6, 284, 36), size=(-1, 1)))
 
 
@@ -151,7 +149,7 @@ class Vehicle(typing.NamedTuple):
 CARS = (
     Vehicle(bubble_car, (160, 88), ((37.59, 10.56), (120.93, 10.07)), 16, CREAM, 4),
     Vehicle(taxi, (168, 88), ((33.2, 8.02), (132.42, 8.02)), 15, STEEL, 5),
-    Vehicle(ice_cream_van, (176, 116), ((34.2, 10.49), (140.39, 10)), 16, PINK, 5),
+    Vehicle(ice_cream_van, (176, 118), ((34.2, 10.49), (140.39, 10)), 16, PINK, 5),
     Vehicle(racing_car, (178, 88), ((54.23, 10.8), (135.13, 11.28)), 17, SUN, 6),
     Vehicle(pickup, (162, 88), ((36.52, 11.07), (123.42, 9.61)), 17, PAPER, 5),
     Vehicle(parcel_lorry, (156, 128), ((34.43, 6.33), (115.34, 7.38)), 17, ORANGE, 6),
@@ -161,10 +159,10 @@ CARS = (
 BUS = Vehicle(bus, (290, 132), ((59.59, 17.16), (221.39, 20.64)), 22, PAPER, 6)
 
 
-def pictures(vehicle, name, tyre_name):
+def pictures(vehicle, name, tyre_name, underneath=""):
     width, radius = vehicle.size[0], vehicle.tyre_radius
     arches = "".join(flat(oval(x, -y, radius + 3.5), tone(RUBBER, -.4)) for x, y in vehicle.axles)
-    yield sprite(name, vehicle.size, shadow(width / 2, -5, width / 2 - 4, 5), vehicle.draw(),
+    yield sprite(name, vehicle.size, shadow(width / 2, -5, width / 2 - 4, 5), underneath, vehicle.draw(),
                  inside(box(0, -60, width, 51, 0), arches), anchor=(0, 0))
     yield sprite(tyre_name, (2 * radius + 2, 2 * radius + 2), tyre(radius, vehicle.hub, vehicle.spokes))
 
@@ -173,17 +171,18 @@ def exhaust(phase):
     """Puffs that leave the pipe, swell and thin out. The picture's left half is hidden behind the car."""
     puffs = ""
     for age in ((puff + phase) / 4 for puff in reversed(range(4))):
-        colour = tone(FUMES, age * .45 - .25)
+        colour = tone(FUMES, age * .4 - .22)
         lobes = "".join(flat(oval(math.cos(a) * 10, math.sin(a) * 8, 9), tone(colour, -.12 * math.sin(a)))
                         for a in (lobe * math.tau / 6 + age * 2 for lobe in range(6)))
-        puffs += faint(min(1, 3.2 * (1 - age)), at(2 + age * 74, 20 - age * age * 36, lobes,
+        puffs += faint(min(1, 4 * (1 - age)), at(2 + age * 74, 20 - age * age * 36, lobes,
                                                    flat(oval(-2, -2, 10), tone(colour, .12)), size=.35 + age * 1.15))
     return puffs
 
 
 def assets():
     for number, car in enumerate(CARS, 1):
-        yield from pictures(car, f"aripollution_Car{number}.png", f"aripollution_car{number}Tire.png")
+        tailpipe = solid(box(car.size[0] - 24, -12, 22, 7, 2), SLATE, 1.5)
+        yield from pictures(car, f"aripollution_Car{number}.png", f"aripollution_car{number}Tire.png", tailpipe)
     yield from pictures(BUS, "aripollution_Bus.png", "aripollution_bustire.png")
     for frame in range(SMOKE_FRAMES):
         yield sprite(f"aripollution_carsmok{frame + 1}.png", (212, 88), exhaust(frame / SMOKE_FRAMES))
