@@ -3,11 +3,11 @@ import math
 import random
 
 from kit import *
-from things import outdoors
+from things import earth, outdoors
 
 GRASS_CENTRE, GRASS_SIZE = (505.51, 142.35), (1024 * 1.35, 286)
 GRASS_TOP = 480
-STRAW = "#c9a85c"
+STRAW, LOAM = "#c9a85c", "#9c6740"
 PLANTS = ((391.7, 150.29), (552.05, 240.68), (680.78, 149.32))
 PITS = ((75, 118.35), (935, 118.35))
 PLANT_SIZE, PLANT_ROOT = (112, 150), 56  # a root lies this far below its picture's centre
@@ -56,11 +56,9 @@ def green_grass():
     return ground(GRASS, outdoors.tuft(tone(LEAF, -.02))) + flowers + butterflies
 
 
-def clod(half_width):
-    """The little hill of earth that something grows from."""
-    return at(0, 0, patterned(path("M-36 6Q-30-5-18-6Q-10-13 2-11Q14-13 20-5Q32-4 36 6Q0 18-36 6Z"), SOIL,
-                              dots(tone(SOIL, .3), 1.8, (-18, 1), (-6, -4), (14, -1)),
-                              dots(tone(SOIL, -.35), 1.8, (-9, 6), (6, 4), (23, 5)), line=2), size=half_width / 36)
+def hillock(width):
+    """The earth that something grows from."""
+    return at(0, 9, earth.heap(width, width / 3.6, LOAM, seed=2))
 
 
 def leaf(x, y, turn, length, colour=LEAF):
@@ -107,11 +105,11 @@ def sapling():
     leaves = ((-26, -92, -70, 36), (-26, -92, -10, 32), (28, -112, 70, 36), (28, -112, 10, 32), (0, -138, -48, 34),
               (0, -138, 44, 32), (0, -140, 0, 40), (2, -56, 62, 32), (-1, -112, -50, 28))
     return (tube("M1-66L-26-92M0-88L28-112", WOOD, 2) + tube("M0-4Q4-70 0-138", WOOD, 5)
-            + "".join(leaf(*one, LEAF if number % 2 else GRASS) for number, one in enumerate(leaves)) + clod(30))
+            + "".join(leaf(*one, LEAF if number % 2 else GRASS) for number, one in enumerate(leaves)) + hillock(64))
 
 
 def young_tree():
-    return at(0, 0, outdoors.tree(colour=mix(LEAF, GRASS, .5)), size=(.8, .96)) + clod(34)
+    return at(0, 0, outdoors.tree(colour=mix(LEAF, GRASS, .5)), size=(.8, .96)) + hillock(68)
 
 
 def grown_tree():
@@ -123,32 +121,13 @@ def grown_tree():
     return at(0, 0, outdoors.tree(fruit=RED), size=1.42) + blossom + at(62, -280, bird)
 
 
-def lumpy_oval(half_width, half_height):
-    corners = [(half_width * math.cos(a), half_height * math.sin(a)) for a in (i * math.tau / 14 for i in range(15))]
-    bulge = half_width * .3
-    lumps = "".join(f"A{bulge} {bulge * .6} 0 0 1 {x:.1f} {y:.1f}" for x, y in corners[1:])
-    return path(f"M{half_width} 0{lumps}Z")
-
-
-def crumbs(half_width, half_height, seed):
-    chance = random.Random(seed)
-    places = [(chance.uniform(-1, 1) * half_width, chance.uniform(-1, 1) * half_height) for _ in range(half_width)]
-    return "".join(flat(oval(x, y, chance.randint(2, 5), 2), tone(SOIL, chance.choice((-.2, .25)))) for x, y in places)
-
-
 def pit(half_width, hole):
     """Turned earth, with a hole of this half width in it, if any."""
-    earth = patterned(lumpy_oval(half_width, half_width * .44), tone(SOIL, .1),
-                      crumbs(half_width, half_width * .44, seed=5), line=2.5)
+    turned = earth.clod(half_width + 3, half_width * .48, LOAM, seed=5)
     if not hole:
-        return earth
-    return earth + patterned(oval(0, 0, hole, hole * .42), tone(SOIL, -.25),
-                             flat(oval(0, hole * .24, hole * .88, hole * .36), tone(SOIL, -.3 - hole / 170)), line=2.5)
-
-
-def heap():
-    return patterned(path("M-62-8Q-58-24-42-30Q-36-52-16-54Q0-72 18-56Q38-52 42-32Q60-26 62-8Q0 4-62-8Z"),
-                     tone(SOIL, .1), at(0, -34, crumbs(56, 30, seed=6)), flat(oval(46, -6, 44, 36), INK, .12))
+        return turned
+    return turned + patterned(oval(0, 0, hole, hole * .42), tone(SOIL, -.25),
+                              flat(oval(0, hole * .24, hole * .88, hole * .36), tone(SOIL, -.3 - hole / 220)), line=2.5)
 
 
 def mound():
@@ -162,11 +141,12 @@ def assets():
     for number, lawn in enumerate((dry_grass, green_grass), 1):
         yield cut(f"aripollution_Grass{number}.png", GRASS_CENTRE, GRASS_SIZE, lawn(), squeeze=1 / 1.35)
     for number, plant in enumerate(plant_stages(), 1):
-        yield sprite(f"aripollution_plant{number}.png", PLANT_SIZE, at(0, PLANT_ROOT, shadow(0, 9, 44), plant, clod(36)))
+        rooted = at(0, PLANT_ROOT, shadow(0, 10, 44), plant, hillock(72))
+        yield sprite(f"aripollution_plant{number}.png", PLANT_SIZE, rooted)
     trees = ((sapling, (150, 250)), (young_tree, (170, 250)), (grown_tree, (270, 420)))
     for number, (tree, size) in enumerate(trees, 1):
         yield sprite(f"aripollution_Tree{number}.png", size, at(*TREE_ROOT, tree()))
-    for number, sizes in enumerate(((44, 0), (60, 0), (74, 0), (77, 36), (79, 50), (81, 63)), 1):
+    for number, sizes in enumerate(((44, 0), (60, 0), (74, 0), (77, 36), (79, 50), (81, 60)), 1):
         yield sprite(f"aripollution_solipit{number}.png", PIT_SIZE, pit(*sizes))
-    yield sprite("aripollution_Soil.png", (132, 70), heap(), anchor=(.5, 0))
+    yield sprite("aripollution_Soil.png", (136, 72), at(0, -6, earth.heap(124, 60, LOAM)), anchor=(.5, 0))
     yield sprite("temp_dut.png", (212, 80), mound())

@@ -2,6 +2,7 @@
 import typing
 
 from kit import *
+from things.buttons import sparkle
 
 FLOOR = 405
 CHIMNEY_MOUTH = (335, 154)
@@ -13,7 +14,8 @@ SOOT, GLASS = "#4b4a55", "#e3f8ff"
 def pipe(d, colour=STEEL, width=PIPE_WIDTH):
     """A run of pipe with square ends, so that it butts against its neighbours."""
     run = tube(d, tone(colour, -.1), width) + at(-1, -2, stroke(d, colour, width * .7))
-    return (run + at(-width * .2, -width * .22, shine(d, width / 7))).replace('linecap="round"', 'linecap="butt"')
+    gleam = at(-width * .2, -width * .22, stroke(d, WHITE, width / 7, .55, dashes="0 10 999"))
+    return (run + gleam).replace('linecap="round"', 'linecap="butt"')
 
 
 def rivets(*points):
@@ -60,8 +62,9 @@ def hood():
 def fan():
     blade = solid(path("M0 0C-17-10-13-31 2-30C16-28 12-10 0 0Z"), SUN, 2)
     blades = "".join(at(462, 114, blade, turn=turn) for turn in range(10, 370, 72))
-    return (solid(box(415, 92, 94, 40, 3), STEEL) + solid(oval(462, 114, 45), WATER) + solid(oval(462, 114, 34), tone(WATER, -.6), 2)
-            + blades + solid(oval(462, 114, 7), RED, 2) + shine("M426 100A39 39 0 0 1 452 76", 4))
+    return (solid(box(415, 92, 94, 40, 3), STEEL) + solid(oval(462, 114, 45), WATER)
+            + solid(oval(462, 114, 34), tone(WATER, -.6), 2) + blades + solid(oval(462, 114, 7), RED, 2)
+            + shine("M426 100A39 39 0 0 1 452 76", 4))
 
 
 def valve_bend():
@@ -184,14 +187,11 @@ PIECES = (
 )
 
 
-def sparkle(x, y, size):
-    return at(x, y, flat(path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z"), WHITE), size=size)
-
-
 def fresh_air():
-    breeze = stroke("M-14-8q-4-16-26-14c-16 0-16-17-3-17M4-8q2-20 36-18c16 0 16-15 4-15M28-8q14-10 54-6c20 0 20-20 5-19",
-                    WHITE, 4.5)
-    return at(*OUTLET, breeze, sparkle(-70, -8, 1.1), sparkle(112, -12, 1.3), sparkle(76, 12, .8))
+    curls = ("M-14-8q-4-16-26-14c-16 0-16-17-3-17", "M4-8q2-20 36-18c16 0 16-15 4-15",
+             "M28-8q14-10 54-6c20 0 20-20 5-19")
+    twinkles = "".join(at(x, y, sparkle(), size=size) for x, y, size in ((-70, -8, .55), (112, -12, .65), (76, 12, .4)))
+    return at(*OUTLET, stroke("".join(curls), WHITE, 4.5), twinkles)
 
 
 def working_filter():

@@ -71,7 +71,8 @@ def shovel():
     """Upright, with (0, 0) on the shaft just below the grip."""
     return (solid(box(-7, -12, 14, 150, 3), WOOD) + shine("M-2 14V104", 3)
             + tube("M0-8Q-19-16-18-40H18Q19-16 0-8V2", RED, 5) + tube("M-14-40H14", WOOD, 7)
-            + patterned(path("M-35 130H35V166Q33 192 0 206Q-33 192-35 166Z"), STEEL, flat(box(0, 130, 40, 80, 0), INK, .13))
+            + patterned(path("M-35 130H35V166Q33 192 0 206Q-33 192-35 166Z"), STEEL,
+                        flat(box(0, 130, 40, 80, 0), INK, .13))
             + solid(box(-38, 126, 76, 9, 4), SLATE, 2.5) + solid(path("M-9 110H9V150L0 168L-9 150Z"), RED, 2.5)
             + shine("M-26 144v22q2 12 10 19", 4))
 

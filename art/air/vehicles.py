@@ -77,7 +77,8 @@ def racing_car():
             + body("M6-10Q2-28 22-35Q50-46 80-46Q104-38 128-48H160Q172-46 171-30V-10Z", ORANGE,
                    stroke("M10-27Q60-38 176-33", WHITE, 5))
             + solid(oval(95, -27, 11), WHITE, 1.5)
-            + flat(path("M97-35l-8 10h5l-1 7l8-10h-5Z"), RED) + fittings(7, 171, 27))
+            + flat(path("M95-35l2.5 5.5l6 .5l-4.5 4l1.5 6l-5.5-3l-5.5 3l1.5-6l-4.5-4l6-.5Z"), RED)
+            + fittings(7, 171, 27))
 
 
 def pickup():
@@ -153,7 +154,7 @@ CARS = (
     Vehicle(racing_car, (178, 88), ((54.23, 10.8), (135.13, 11.28)), 17, SUN, 6),
     Vehicle(pickup, (162, 88), ((36.52, 11.07), (123.42, 9.61)), 17, PAPER, 5),
     Vehicle(parcel_lorry, (156, 128), ((34.43, 6.33), (115.34, 7.38)), 17, ORANGE, 6),
-    Vehicle(jeep, (174, 88), ((34.61, 12.02), (136.91, 14.05)), 19, CREAM, 6),
+    Vehicle(jeep, (176, 88), ((34.61, 12.02), (136.91, 14.05)), 19, CREAM, 6),
     Vehicle(holiday_car, (178, 88), ((39.17, 11.78), (139.52, 11.78)), 16, STEEL, 3),
 )
 BUS = Vehicle(bus, (290, 132), ((59.59, 17.16), (221.39, 20.64)), 22, PAPER, 6)
