@@ -5,6 +5,8 @@ from things import food, litter, plastic
 from .furniture import pencil
 
 SIZE, SCALE = (78, 76), .76
+# Where two boxes overlap the lower number is picked, so these must keep clear of their neighbour's middle.
+SMALLER = {6: (70, 62), 7: (78, 56)}
 
 
 def snapped_pencil():
@@ -25,7 +27,7 @@ def torn_page():
 # Each has the height of its shadow under its middle.
 WASTE = (
     (at(0, -7, food.apple_core(), size=.9), 21), (at(0, -8, food.melon_rind()), 13), (litter.milk_carton(), 29),
-    (litter.drink_can(), 22), (food.banana_peel(), 24), (at(0, -4, litter.crisp_packet(), turn=-40, size=.9), 22),
+    (litter.drink_can(), 22), (food.banana_peel(), 24), (at(0, -1, litter.crisp_packet(), turn=-40, size=.84), 22),
     (at(0, 4, plastic.water_bottle(), turn=78), 17), (at(0, 6, litter.sweet_wrapper(), turn=14), 19),
     (litter.paper_ball(), 23), (at(0, 4, litter.paper_plane(), turn=10), 22), (litter.juice_box(), 29),
     (torn_page(), 22), (snapped_pencil(), 14), (food.pizza_slice(), 24), (litter.paper_bag(), 27),
@@ -35,4 +37,5 @@ WASTE = (
 
 def assets():
     for number, (thing, ground) in enumerate(WASTE, 1):
-        yield sprite(f"classroom_waste{number}.png", SIZE, shadow(1, ground, 25, 5), at(0, 0, thing, size=SCALE))
+        yield sprite(f"classroom_waste{number}.png", SMALLER.get(number, SIZE),
+                     shadow(1, ground, 25, 5), at(0, 0, thing, size=SCALE))
