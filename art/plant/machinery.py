@@ -186,3 +186,27 @@ def recycling_arrows(colour=LEAF):
 def floor_shadow(x, y, rx, ry=None):
     """A soft pool of shade under something that stands on the floor."""
     return flat(oval(x, y, rx, ry or rx / 7), glow(INK, .6), .26)
+
+
+def vessel_back(x, y, rx, ry, colour):
+    """The far rim and the inside of an open vessel whose mouth is centred on (x, y). Its load is drawn over this."""
+    well = fade(tone(colour, -.62), tone(colour, -.3), towards=(1, .3))
+    return solid(oval(x, y, rx + 6, ry + 6), tone(colour, .25)) + (
+        f'<{oval(x, y, rx - 6, ry - 5)} fill="{well}" stroke="{edge(colour)}" stroke-width="2.5"/>')
+
+
+def vessel_front(x, y, rx, ry, depth, foot, colour, *markings):
+    """Its near wall, which narrows to the radius `foot`. The markings are drawn around the middle of the mouth."""
+    wall = path(f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0L{foot} {depth}A{foot} {ry * foot / rx} 0 0 1 {-foot} {depth}Z")
+    lip = f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0"
+    return at(x, y, rounded(wall, colour, line=4),
+              inside(wall, *markings, at(0, 10, stroke(lip, edge(colour), 14, .22))),
+              tube(lip, tone(colour, .3), 9), stroke(lip, WHITE, 3, .7, f"0 {rx * .3} {rx * .6} 999"))
+
+
+def electric_motor(x, y, w, h, colour):
+    """A ribbed motor that lies level, centred on (x, y)."""
+    ribs = "".join(f"M{-w / 2 + 20} {h * row / 6}H{w / 2 - 20}" for row in range(-2, 3))
+    caps = (rounded(box(left, -h / 2 - 3, 14, h + 6, 6), SLATE, upright=False) for left in (-w / 2, w / 2 - 14))
+    return at(x, y, rounded(box(-w / 2 - 10, -h / 3, w + 20, h / 1.5, 12), STEEL, upright=False),
+              rounded(box(-w / 2, -h / 2, w, h, 10), colour, upright=False), stroke(ribs, edge(colour), 3, .55), *caps)
