@@ -1,0 +1,116 @@
+"""The bottling line: the conveyor, the two heads above it, and the bottle."""
+from fuel.oil import GLASS, OIL, drop, level_glass, liquid
+from kit import *
+from plant.machinery import (BRASS, DARK, cog, edge, flange, flow_arrow, gauge, leg, pipe, plate, ring_of, rivet, rounded,
+                             warning_stripes)
+
+WIDENED = 1.35
+SPAN = 1024 * WIDENED
+BELT, FRAME = "#566279", "#4f86e0"
+# The game gives a bottle's place by its picture's middle and its cap's by the picture's corner; this size puts the
+# neck under the nozzle.
+BOTTLE_SIZE = (315, 256)
+NECK = 53.37 - BOTTLE_SIZE[0] / 2
+CAP_COLOUR = RED
+
+
+def across(top, height):
+    return box(-SPAN / 2 - 10, top, SPAN + 20, height, 0)
+
+
+def conveyor_part(name, height, *parts):
+    """A strip as wide as the screen, drawn around (0, 0)."""
+    return sprite(f"Plastic_Waste_roller_{name}.png", (SPAN, height), *parts, squeeze=1 / WIDENED)
+
+
+def rail(top, height):
+    return rounded(across(top, height), FRAME, upright=False) + "".join(
+        rivet(x, top + height / 2, 3.5) for x in range(-707, 700, 100))
+
+
+def belt():
+    grooves = "".join(f"M-700 {y}H700" for y in (-36, -22, -6, 12, 32))
+    return flat(across(-52, 104), fade(tone(BELT, -.25), tone(BELT, .1), towards=(0, 1))) + stroke(
+        grooves, tone(BELT, -.35), 2, .5)
+
+
+def belt_marks():
+    """The two moving tiles differ in width and jump back in turn; marks this near the middle never jump in sight."""
+    chevron = flat(path("M-20 -26H-4L16 4L-4 36H-20L0 4Z"), SUN, .9)
+    return "".join(at(x, 0, chevron) for x in (-330, -110, 110, 330))
+
+
+def underframe():
+    posts = range(-557, 700, 280)
+    braces = "".join(f"M{x} 46H{x + 280}" for x in posts[:-1])
+    return (flat(across(62, 30), INK, .13) + tube(braces, STEEL, 7) + "".join(leg(x, -10, 84, 30) for x in posts)
+            + warning_stripes(-710, -27, 1420, 24, 0) + rail(-92, 16))
+
+
+def roller():
+    return cog(27, 9, ORANGE) + "".join(flat(oval(x, y, 3), DARK) for x, y in ring_of(3, 13))
+
+
+def supply_pipe():
+    joints = "".join(flange(x, 0, 46) for x in (-590, -330, 330, 590))
+    arrows = "".join(flow_arrow(x, 0, 0 if x < 0 else 180, ORANGE) for x in (-460, -230, 230, 460))
+    return (pipe([(-598, 0), (598, 0)], 46) + joints + arrows + plate(-150, -46, 300, 100, TEAL, 22, 14)
+            + gauge(-98, 4, 27) + level_glass(100, 4, 44, 50, .7))
+
+
+def head(*parts):
+    """What hangs from the pipe on a ram, whose top is at (0, 0)."""
+    return pipe([(0, 0), (0, 150)], 22, tone(STEEL, .3)) + "".join(parts)
+
+
+def nozzle():
+    return head(rounded(path("M-22 190H22L9 210V231H-9V210Z"), BRASS), level_glass(0, 164, 46, 48, .8),
+                rounded(box(-34, 186, 68, 12, 5), SLATE))
+
+
+def cap():
+    ribs = "".join(f"M{x} -7V8" for x in range(-20, 21, 8))
+    return (rounded(box(-29, -16, 58, 30, 7), CAP_COLOUR) + stroke(ribs, edge(CAP_COLOUR), 2.5, .45)
+            + rounded(box(-31, 11, 62, 8, 3), CAP_COLOUR, line=2.5))
+
+
+def capper():
+    """The cap in its jaws comes down exactly to where the bottle's own then shows."""
+    jaw = solid(path("M26 184H44L48 208L36 226H30V206Z"), STEEL)
+    return head(at(0, 217.7, cap()), jaw, at(0, 0, jaw, size=(-1, 1)), rounded(box(-26, 138, 52, 36, 8), SLATE),
+                rounded(box(-46, 166, 92, 36, 12), PLUM), rivet(-32, 184), rivet(32, 184))
+
+
+def bottle(full):
+    """A fuel bottle with a grip, drawn down from the top of its neck. Both kinds are opaque: one hides the other."""
+    outline = "M-21 8V32Q-48 44 -48 76V222Q-48 242 -28 242H96Q116 242 116 222V104Q116 40 44 36L21 32V8Z"
+    hole = "M48 60Q88 64 94 100Q95 112 84 108L48 76Q40 62 48 60Z"
+    contents = liquid(-50, 84, 170, 160) if full else flat(oval(34, 232, 76, 9), tone(GLASS, -.1))
+    scale = "".join(f"M96 {y}h10" for y in range(136, 220, 20))
+    rim = tone(WATER, -.4)
+    body = (flat(path(outline), fade(WHITE, GLASS, tone(GLASS, -.1), towards=(1, .4)))
+            + inside(path(outline), contents, stroke(outline, WHITE, 13, .45)) + stroke(outline, rim, 4))
+    return (outside(path(hole), body) + stroke(hole, rim, 3.5) + stroke(scale, rim, 2.5, .6)
+            + stroke("M-34 84V150M-34 166v10", WHITE, 7, .8) + solid(box(-25, 0, 50, 11, 4), GLASS)
+            + stroke("M-21 19H21", rim, 2.5, .6) + solid(box(-12, 130, 88, 88, 18), LEAF)
+            + flat(oval(32, 174, 35), WHITE) + at(32, 175, drop(OIL)))
+
+
+def standing_bottle(*parts):
+    return at(NECK, -125, *parts)
+
+
+def assets():
+    yield conveyor_part("plate", 104, belt())
+    yield conveyor_part("top", 28, rail(-12, 24))
+    yield conveyor_part("back", 64, flat(across(-32, 64), DARK), flat(across(-32, 14), INK))
+    yield conveyor_part("Front", 190, underframe())
+    yield sprite("Plastic_Waste_roller_ani.png", (704, 76), belt_marks())
+    yield sprite("Plastic_Waste_roller_Gear.png", (58, 58), roller())
+    yield sprite("Plastic_Waste_Pipe.png", (1200, 114), supply_pipe())
+    yield sprite("Plastic_Waste_filling.png", (74, 234), nozzle(), anchor=(.5, 1))
+    yield sprite("Plastic_Waste_fillCap.png", (102, 240), capper(), anchor=(.5, 1))
+    yield sprite("Plastic_Waste_Bottel_cap.png", (66, 42), cap())
+    yield sprite("Plastic_Waste_Bottel_back.png", BOTTLE_SIZE,
+                 standing_bottle(flat(oval(42, 241, 92, 11), INK, .35), bottle(full=True)))
+    yield sprite("Plastic_Waste_Bottel_front.png", BOTTLE_SIZE, standing_bottle(bottle(full=False)))
