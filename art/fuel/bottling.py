@@ -1,8 +1,9 @@
 """The bottling line: the conveyor, the two heads above it, and the bottle."""
 from fuel.oil import GLASS, OIL, drop, level_glass, liquid
 from kit import *
-from plant.machinery import (BRASS, DARK, cog, edge, flange, flow_arrow, gauge, leg, pipe, plate, ring_of, rivet, rounded,
-                             warning_stripes)
+from plant.machinery import (BRASS, DARK, badge, cog, edge, flange, flow_arrow, gauge, leg, pipe, plate, ring_of, rivet,
+                             rounded, warning_stripes)
+from plant.mains import BORE
 
 WIDENED = 1.35
 SPAN = 1024 * WIDENED
@@ -41,7 +42,7 @@ def belt_marks():
 
 
 def underframe():
-    posts = range(-557, 700, 280)
+    posts = range(-560, 700, 280)
     braces = "".join(f"M{x} 46H{x + 280}" for x in posts[:-1])
     return (flat(across(62, 30), INK, .13) + tube(braces, STEEL, 7) + "".join(leg(x, -10, 84, 30) for x in posts)
             + warning_stripes(-710, -27, 1420, 24, 0) + rail(-92, 16))
@@ -52,20 +53,21 @@ def roller():
 
 
 def supply_pipe():
-    joints = "".join(flange(x, 0, 46) for x in (-590, -330, 330, 590))
-    arrows = "".join(flow_arrow(x, 0, 0 if x < 0 else 180, ORANGE) for x in (-460, -230, 230, 460))
-    return (pipe([(-598, 0), (598, 0)], 46) + joints + arrows + plate(-150, -46, 300, 100, TEAL, 22, 14)
-            + gauge(-98, 4, 27) + level_glass(100, 4, 44, 50, .7))
+    """It runs between the two pieces of main pipe at the screen's edges, which lie a little higher than the lever."""
+    joints = "".join(flange(x, 0, BORE) for x in (-330, -156, 156, 330))
+    arrows = "".join(flow_arrow(x, 0, 0 if x < 0 else 180, ORANGE) for x in (-420, -244, 244, 420))
+    return (at(0, -2, pipe([(-520, 0), (520, 0)], BORE), joints, arrows) + plate(-150, -46, 300, 102, TEAL, 22, 14)
+            + gauge(-98, 4, 27) + badge(98, 4, 29, at(0, 0, drop(), size=.68)))
 
 
 def head(*parts):
     """What hangs from the pipe on a ram, whose top is at (0, 0)."""
-    return pipe([(0, 0), (0, 150)], 22, tone(STEEL, .3)) + "".join(parts)
+    return pipe([(0, 0), (0, 170)], 22, tone(STEEL, .3)) + "".join(parts)
 
 
 def nozzle():
-    return head(rounded(path("M-22 190H22L9 210V231H-9V210Z"), BRASS), level_glass(0, 164, 46, 48, .8),
-                rounded(box(-34, 186, 68, 12, 5), SLATE))
+    return head(rounded(path("M-17 198H17L9 214V238H-9V214Z"), BRASS), level_glass(0, 180, 66, 28, .75),
+                rounded(box(-28, 196, 56, 9, 4), SLATE))
 
 
 def cap():
@@ -77,8 +79,8 @@ def cap():
 def capper():
     """The cap in its jaws comes down exactly to where the bottle's own then shows."""
     jaw = solid(path("M26 184H44L48 208L36 226H30V206Z"), STEEL)
-    return head(at(0, 217.7, cap()), jaw, at(0, 0, jaw, size=(-1, 1)), rounded(box(-26, 138, 52, 36, 8), SLATE),
-                rounded(box(-46, 166, 92, 36, 12), PLUM), rivet(-32, 184), rivet(32, 184))
+    return head(at(0, 217.7, cap()), jaw, at(0, 0, jaw, size=(-1, 1)), rounded(box(-46, 164, 92, 38, 12), PLUM),
+                rivet(-32, 183), rivet(32, 183))
 
 
 def bottle(full):
@@ -102,15 +104,15 @@ def standing_bottle(*parts):
 
 def assets():
     yield conveyor_part("plate", 104, belt())
-    yield conveyor_part("top", 28, rail(-12, 24))
+    yield conveyor_part("top", 30, rail(-12, 24))
     yield conveyor_part("back", 64, flat(across(-32, 64), DARK), flat(across(-32, 14), INK))
     yield conveyor_part("Front", 190, underframe())
     yield sprite("Plastic_Waste_roller_ani.png", (704, 76), belt_marks())
-    yield sprite("Plastic_Waste_roller_Gear.png", (58, 58), roller())
-    yield sprite("Plastic_Waste_Pipe.png", (1200, 114), supply_pipe())
-    yield sprite("Plastic_Waste_filling.png", (74, 234), nozzle(), anchor=(.5, 1))
+    yield sprite("Plastic_Waste_roller_Gear.png", (60, 60), roller())
+    yield sprite("Plastic_Waste_Pipe.png", (1040, 118), supply_pipe())
+    yield sprite("Plastic_Waste_filling.png", (86, 242), nozzle(), anchor=(.5, 1))
     yield sprite("Plastic_Waste_fillCap.png", (102, 240), capper(), anchor=(.5, 1))
-    yield sprite("Plastic_Waste_Bottel_cap.png", (66, 42), cap())
+    yield sprite("Plastic_Waste_Bottel_cap.png", (68, 44), cap())
     yield sprite("Plastic_Waste_Bottel_back.png", BOTTLE_SIZE,
                  standing_bottle(flat(oval(42, 241, 92, 11), INK, .35), bottle(full=True)))
     yield sprite("Plastic_Waste_Bottel_front.png", BOTTLE_SIZE, standing_bottle(bottle(full=False)))

@@ -9,7 +9,7 @@ MACHINE, SHADOW, HOPPER, OUTLET = (661.16, 383.51), (606.36, 380.92), (323.77, 2
 FEED_WHEEL, MELTER_WHEEL, BOILER_WHEEL, COOLER_WHEEL = (
     screen(*position) for position in ((297.83, 296.53), (508.92, 499.68), (712.23, 301.56), (891.38, 272.62)))
 MELTER, BOILER, COOLER, STORE = MELTER_WHEEL[0], BOILER_WHEEL[0], COOLER_WHEEL[0], 1216
-HOPPER_MOUTH = (482, 420, 104, 15)
+HOPPER_MOUTH = (484, 440, 106, 18)
 FEEDER, GROUND = 578, 660
 
 
@@ -56,7 +56,8 @@ def cooler():
 def store():
     return (leg(STORE - 46, 600, GROUND, 20) + leg(STORE + 46, 600, GROUND, 20)
             + pipe([(STORE, 316), (STORE, 350)], 14) + gauge(STORE, 298, 25, -30)
-            + tank(STORE, 340, 628, 148, SUN, hoops=(400, 596)) + badge(STORE + 24, 464, 37, at(0, 0, drop(CRUDE), size=.9))
+            + tank(STORE, 340, 628, 148, SUN, hoops=(400, 596))
+            + badge(STORE + 24, 464, 37, at(0, 0, drop(CRUDE), size=.9))
             + level_glass(STORE - 42, 498, 22, 140, .7, CRUDE) + lamp_panel(STORE + 24, 546, r=6))
 
 
@@ -69,9 +70,10 @@ def pipework():
 
 
 def funnel():
-    x = HOPPER_MOUTH[0]
-    return (vessel_front(*HOPPER_MOUTH, 118, 50, SUN) + valve_seat(*FEED_WHEEL, 34)
-            + hoop(x, FEEDER - 34, 100, SLATE))
+    """A shaft runs down its front, from the wheel to the screw."""
+    x, y = FEED_WHEEL
+    return (vessel_front(*HOPPER_MOUTH, 98, 52, SUN) + pipe([(x, y), (x, FEEDER - 34)], 16)
+            + valve_seat(x, y, 34) + hoop(HOPPER_MOUTH[0], FEEDER - 34, 104, SLATE))
 
 
 def outlet():
@@ -79,11 +81,22 @@ def outlet():
     return pipe([(1292, y), (1410, y)], 46) + flange(1298, y, 46) + flow_arrow(1338, y, 0, ORANGE)
 
 
+def floor_shadows():
+    reaches = ((506, 110), (MELTER, 110), (BOILER, 165), (STORE, 112))
+    return "".join(floor_shadow(x, GROUND - 2, reach, 24) for x, reach in reaches)
+
+
+def pallet():
+    """The pot of flakes waits on it."""
+    boards = "".join(f"M{x * .86} -48L{x} 0" for x in range(-84, 85, 42))
+    blocks = "".join(solid(box(x - 16, 8, 32, 16, 2), tone(WOOD, -.2)) for x in (-106, 0, 106))
+    return at(304, 700, floor_shadow(0, 16, 158, 20), blocks, solid(path("M-108 -48H108L126 0H-126Z"), tone(WOOD, .25)),
+              stroke(boards, tone(WOOD, -.3), 2.5), solid(box(-126, 0, 252, 11, 2), WOOD))
+
+
 def assets():
-    yield cut("Plastic_WasteMachin1.png", MACHINE, (944, 570), pipework(), vessel_back(*HOPPER_MOUTH, SUN), feeder(),
+    yield cut("Plastic_WasteMachin1.png", MACHINE, (944, 590), pipework(), vessel_back(*HOPPER_MOUTH, SUN), feeder(),
               melter(), boiler(), cooler(), store())
     yield cut("Plastic_WasteMachin1Hopper.png", HOPPER, (252, 150), funnel())
-    yield cut("Plastic_WasteMachin1Shadow.png", SHADOW, (1110, 600),
-              *(floor_shadow(x, GROUND - 2, reach, 24) for x, reach in ((506, 110), (MELTER, 110), (BOILER, 165),
-                                                                        (STORE, 112))))
+    yield cut("Plastic_WasteMachin1Shadow.png", SHADOW, (1270, 700), floor_shadows(), pallet())
     yield cut("ploastic_com2_pipe2_i5.png", OUTLET, (122, 68), outlet())

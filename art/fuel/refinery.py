@@ -4,12 +4,12 @@ from kit import *
 from plant.machinery import (DARK, badge, casing, electric_motor, flame, flange, floor_shadow, flow_arrow, gauge, lamp,
                              lamp_panel, leg, pipe, plate, rounded, valve_seat, vent, warning_stripes)
 
-CENTRE, SHADOW, INLET, OUTLET = (512, 384), (517.03, 166.26), (-138.46, 421.05), (1114.47, 237.76)
+CENTRE, SHADOW, INLET = (512, 384), (517.03, 166.26), (-138.46, 421.05)
 FILTER_WHEEL, PUMP_SWITCH, COLUMN_SWITCH, FUEL_WHEEL = (
     screen(*position) for position in ((126.62, 346.95), (378.24, 244.16), (538.43, 399.89), (764.11, 239.14)))
-FILTER, PUMP, COLUMN, GAS, STORE = FILTER_WHEEL[0], PUMP_SWITCH[0] - 20, COLUMN_SWITCH[0], 935, 1126
-INLET_Y, OUTLET_Y = screen(*INLET)[1], screen(*OUTLET)[1]
-GROUND = 664
+FILTER, PUMP, COLUMN, STORE, GAS = FILTER_WHEEL[0], PUMP_SWITCH[0] - 20, COLUMN_SWITCH[0], 1060, 1250
+INLET_Y = screen(*INLET)[1]
+GROUND, GAS_GROUND = 664, 618
 
 
 def carbon_cart():
@@ -48,25 +48,25 @@ def column():
     """The oil gets clearer from each tray to the one above."""
     trays = (level_glass(COLUMN, y, 78, 46, .65, colour)
              for y, colour in ((178, "#ffe45c"), (262, OIL), (482, mix(OIL, CRUDE, .5)), (566, CRUDE)))
-    return (ladder(COLUMN - 94, 150, 330) + tank(COLUMN, 92, 640, 136, "#ee6f8f", hoops=(220, 524))
+    return (ladder(COLUMN - 94, 150, 316) + tank(COLUMN, 92, 640, 136, "#ee6f8f", hoops=(220, 524))
             + "".join(trays) + plate(COLUMN - 80, 310, 160, 116, SLATE, 16)
             + "".join(lamp(COLUMN + side, COLUMN_SWITCH[1], SUN, 7) for side in (-60, 60))
             + casing(COLUMN - 84, 612, 168, GROUND - 612, SLATE, 12))
 
 
 def gas_tank():
-    stand = tube(f"M{GAS - 50} 290L{GAS - 22} 372H{GAS + 22}L{GAS + 50} 290", SLATE, 7)
-    bracket = tube(f"M{COLUMN + 70} 420L{GAS - 60} 378", SLATE, 7)
-    return (bracket + stand + plate(COLUMN + 70, 366, 226, 18, STEEL, 5, 9) + ball_tank(GAS, 254, 80, "#e9f1f8")
-            + hoop(GAS, 176, 36, SLATE) + badge(GAS, 256, 42, at(0, 28, flame(), size=1.1), colour=WATER))
+    """It stands further back, behind the pipe that takes the fuel away."""
+    braces = tube(f"M{GAS - 60} 410L{GAS + 60} 490M{GAS + 60} 410L{GAS - 60} 490", STEEL, 4)
+    return (braces + leg(GAS - 60, 340, GAS_GROUND, 16) + leg(GAS + 60, 340, GAS_GROUND, 16)
+            + ball_tank(GAS, 310, 88, SKY) + hoop(GAS, 224, 36, SLATE)
+            + badge(GAS, 314, 44, at(0, 29, flame(), size=1.15)))
 
 
 def store():
-    return (leg(STORE - 56, 600, GROUND, 22) + leg(STORE + 56, 600, GROUND, 22)
-            + rounded(box(STORE - 16, 250, 32, 30, 4), SLATE) + lamp(STORE, 242, GRASS, 13)
-            + tank(STORE, 268, 630, 184, TEAL, hoops=(598,)) + badge(STORE, 352, 42, at(0, 1, drop(), size=1.05))
-            + level_glass(STORE, 490, 124, 152, .78) + flange(STORE - 98, FUEL_WHEEL[1], 46)
-            + flange(STORE + 98, OUTLET_Y, 46))
+    return (leg(STORE - 40, 600, GROUND, 20) + leg(STORE + 40, 600, GROUND, 20)
+            + rounded(box(STORE - 16, 192, 32, 30, 4), SLATE) + lamp(STORE, 184, GRASS, 13)
+            + tank(STORE, 210, 630, 134, TEAL, hoops=(262, 598)) + badge(STORE, 322, 42, at(0, 1, drop(), size=1.05))
+            + level_glass(STORE, 478, 86, 184, .8) + flange(STORE - 72, FUEL_WHEEL[1], 40))
 
 
 def pipework():
@@ -75,9 +75,11 @@ def pipework():
             + pipe([(FILTER, 330), (PUMP - 70, 330), (PUMP - 70, 480)], 34) + flange(FILTER + 96, 330, 34)
             + flow_arrow(PUMP - 70, 400, 90, ORANGE, .8)
             + pipe([(PUMP, 570), (COLUMN, 570)], 38) + flange(627, 570, 38)
-            + pipe([(COLUMN, 110), (COLUMN, 62), (GAS, 62), (GAS, 190)], 28) + flange(822, 62, 28)
-            + pipe([(COLUMN, 262), (816, 262), (816, fuel_y), (STORE, fuel_y)], 40)
-            + flow_arrow(816, 456, 90, ORANGE) + leg(FUEL_WHEEL[0], fuel_y, GROUND, 18) + valve_seat(*FUEL_WHEEL, 40))
+            + pipe([(COLUMN, 110), (COLUMN, 62), (GAS, 62), (GAS, 230)], 28, bend=44)
+            + flange(822, 62, 28) + flange(1120, 62, 28) + flow_arrow(970, 62, 0, WATER, .8)
+            + pipe([(COLUMN, 262), (846, 262), (846, fuel_y), (STORE, fuel_y)], 40)
+            + flange(COLUMN + 74, 262, 40) + flange(846, 352, 40, upright=True) + flow_arrow(846, 424, 90, ORANGE)
+            + leg(FUEL_WHEEL[0], fuel_y, GROUND, 18) + valve_seat(*FUEL_WHEEL, 40))
 
 
 def machine():
@@ -90,11 +92,14 @@ def wall_shadow():
     return faint(.1, inside(box(0, 0, WIDTH, 468, 0), at(16, 12, f'<g filter="{ink}">{machine()}</g>')))
 
 
+def floor_shadows():
+    reaches = ((FILTER, 135), (PUMP, 130), (COLUMN, 120), (FUEL_WHEEL[0], 56), (STORE, 105))
+    return floor_shadow(GAS, GAS_GROUND - 2, 110, 18) + "".join(floor_shadow(x, GROUND - 2, r, 24) for x, r in reaches)
+
+
 def assets():
-    yield cut("Plastic_WasteMachin2.png", CENTRE, (1170, 690), machine())
-    yield cut("plastic_Shadow.png", CENTRE, (1170, 690), wall_shadow())
-    yield cut("Plastic_WasteMachin2shadow.png", SHADOW, (1160, 180),
-              *(floor_shadow(x, GROUND - 2, reach, 24) for x, reach in ((FILTER, 135), (PUMP, 130), (COLUMN, 120),
-                                                                        (FUEL_WHEEL[0], 56), (STORE, 130))))
+    yield cut("Plastic_WasteMachin2.png", CENTRE, (1320, 700), machine())
+    yield cut("plastic_Shadow.png", CENTRE, (1366, 690), wall_shadow())
+    yield cut("Plastic_WasteMachin2shadow.png", SHADOW, (1350, 180), floor_shadows())
     yield cut("ploastic_com2_pipe_i5.png", INLET, (156, 68), pipe([(-50, INLET_Y), (104, INLET_Y)], 46),
               flange(100, INLET_Y, 46))

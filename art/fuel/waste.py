@@ -2,20 +2,20 @@
 from kit import *
 from things import plastic
 
-# A thing, how it lies, and its picture's size. The heap is tight and the later ones are on top, so those are the smaller.
+# Each thing, how it is turned, and its picture's size, which is tight because the heap is.
 WASTE = (
-    (plastic.detergent_jug, 0, (120, 120)),
-    (plastic.carrier_bag, 0, (120, 120)),
-    (plastic.spray_bottle, 14, (120, 120)),
-    (plastic.soda_bottle, -16, (120, 120)),
-    (plastic.toy_brick, 0, (120, 120)),
-    (plastic.yogurt_pot, 0, (120, 120)),
-    (plastic.sand_bucket, 0, (120, 120)),
-    (plastic.toy_car, 0, (120, 120)),
-    (plastic.straw_cup, 0, (120, 120)),
-    (plastic.rubber_duck, 0, (120, 120)),
-    (plastic.shampoo_bottle, -50, (120, 120)),
-    (plastic.water_bottle, -16, (120, 120)),
+    (plastic.detergent_jug, 0, (64, 94)),
+    (plastic.carrier_bag, 0, (86, 100)),
+    (plastic.spray_bottle, 14, (66, 102)),
+    (plastic.soda_bottle, -16, (84, 92)),
+    (plastic.toy_brick, 0, (88, 74)),
+    (plastic.yogurt_pot, 0, (82, 88)),
+    (plastic.sand_bucket, 0, (74, 94)),
+    (plastic.toy_car, 0, (94, 66)),
+    (plastic.straw_cup, 0, (64, 106)),
+    (plastic.rubber_duck, 0, (96, 82)),
+    (plastic.shampoo_bottle, -50, (98, 68)),
+    (plastic.water_bottle, -16, (62, 100)),
 )
 FLAKE_SHAPES = (
     "M-15 -8L9 -14L16 3L-3 14L-12 8Z",

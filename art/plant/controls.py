@@ -34,7 +34,7 @@ def pipe_lever(on):
 
 def assets():
     yield sprite("Comman_Machinehandle.png", (90, 90), hand_wheel())
-    yield sprite("Motter_Off.png", (84, 84), motor_switch(on=False))
-    yield sprite("Motter_on.png", (84, 84), motor_switch(on=True))
+    yield sprite("Motter_Off.png", (86, 86), motor_switch(on=False))
+    yield sprite("Motter_on.png", (86, 86), motor_switch(on=True))
     yield sprite("Pipe_Handle_Off.png", (112, 112), pipe_lever(on=False))
     yield sprite("Pipe_Handle_On.png", (112, 112), pipe_lever(on=True))

@@ -188,11 +188,15 @@ def floor_shadow(x, y, rx, ry=None):
     return flat(oval(x, y, rx, ry or rx / 7), glow(INK, .6), .26)
 
 
+def _rim(rx, ry, colour):
+    ring = f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0A{rx} {ry} 0 0 0 {-rx} 0Z"
+    return tube(ring, tone(colour, .3), 9) + stroke(ring, WHITE, 3, .7, f"0 {rx * .3} {rx * .6} 9999")
+
+
 def vessel_back(x, y, rx, ry, colour):
     """The far rim and the inside of an open vessel whose mouth is centred on (x, y). Its load is drawn over this."""
     well = fade(tone(colour, -.62), tone(colour, -.3), towards=(1, .3))
-    return solid(oval(x, y, rx + 6, ry + 6), tone(colour, .25)) + (
-        f'<{oval(x, y, rx - 6, ry - 5)} fill="{well}" stroke="{edge(colour)}" stroke-width="2.5"/>')
+    return at(x, y, flat(oval(0, 0, rx, ry), well), _rim(rx, ry, colour))
 
 
 def vessel_front(x, y, rx, ry, depth, foot, colour, *markings):
@@ -201,7 +205,7 @@ def vessel_front(x, y, rx, ry, depth, foot, colour, *markings):
     lip = f"M{-rx} 0A{rx} {ry} 0 0 0 {rx} 0"
     return at(x, y, rounded(wall, colour, line=4),
               inside(wall, *markings, at(0, 10, stroke(lip, edge(colour), 14, .22))),
-              tube(lip, tone(colour, .3), 9), stroke(lip, WHITE, 3, .7, f"0 {rx * .3} {rx * .6} 999"))
+              inside(box(-rx - 10, -2, 2 * rx + 20, ry + 12, 0), _rim(rx, ry, colour)))
 
 
 def electric_motor(x, y, w, h, colour):

@@ -1,13 +1,13 @@
 """The shredder that cuts up green waste and plastic, and the pot that catches the pieces."""
 from kit import *
 from plant.machinery import (BRASS, DARK, badge, casing, cog, edge, electric_motor, floor_shadow, gauge, lamp_panel,
-                             leg, recycling_arrows, rivet, rivets, rounded, valve_seat, vent, vessel_back,
+                             leg, recycling_arrows, rivet, rivets, rounded, vent, vessel_back,
                              vessel_front, warning_stripes)
 
 MACHINE, HOPPER, CHUTE, SHADOW = (344.85, 307.07), (256.32, 548.64), (493.03, 240.19), (265.89, 131.89)
 WHEEL = screen(253.89, 300.1)
 OUTLET = screen(553.99, 220.74)
-HOPPER_MOUTH = (432, 164, 156, 24)
+HOPPER_MOUTH = (432, 178, 158, 24)
 GROUND = 650
 POT_SIZE, POT_MOUTH, POT_COLOUR = (271, 236), (0, -62, 124, 33), "#3d9be9"
 
@@ -23,15 +23,14 @@ def cutters():
 
 def drive():
     """The gears that the hand wheel turns."""
-    return (at(WHEEL[0] + 74, WHEEL[1] + 30, cog(30, 8, ORANGE), turn=4)
-            + at(WHEEL[0] - 72, WHEEL[1] + 34, cog(28, 8, ORANGE), turn=18)
-            + at(*WHEEL, cog(60, 16, SUN)) + valve_seat(*WHEEL, 38))
+    x, y = WHEEL
+    return (at(x + 76, y + 34, cog(30, 8, SUN), turn=4) + at(x - 74, y + 38, cog(28, 8, SUN), turn=18)
+            + at(x, y, cog(61, 16, PAPER)))
 
 
 def road_wheel(x):
-    return at(x, GROUND - 42, solid(oval(0, 0, 42), "#454f60"), stroke("M-36 0a36 36 0 1 0 72 0a36 36 0 1 0 -72 0",
-                                                                      DARK, 5, .8, "3 11.1"),
-              solid(oval(0, 0, 24), SUN), rivet(0, 0, 9))
+    tread = stroke("M-36 0a36 36 0 1 0 72 0a36 36 0 1 0 -72 0", DARK, 5, .8, "3 11.1")
+    return at(x, GROUND - 42, solid(oval(0, 0, 42), "#454f60"), tread, solid(oval(0, 0, 24), SUN), rivet(0, 0, 9))
 
 
 def machine():
@@ -39,13 +38,13 @@ def machine():
     motor += electric_motor(234, 492, 84, 68, ORANGE)
     return (vessel_back(*HOPPER_MOUTH, ORANGE) + leg(552, 570, GROUND, 26) + motor
             + casing(272, 318, 320, 262, TEAL, 30) + cutters() + drive() + gauge(310, 386, 25)
-            + vent(536, 356, 32, 4, TEAL) + lamp_panel(322, 446, r=6.5)
+            + vent(536, 356, 32, 4, TEAL) + lamp_panel(318, 444, r=6)
             + warning_stripes(262, 556, 340, 30, 8) + road_wheel(340))
 
 
 def funnel():
     arrow = solid(path("M-13 -27H13V-2H27L0 27L-27 -2H-13Z"), CREAM)
-    return (vessel_front(*HOPPER_MOUTH, 142, 80, ORANGE, shine("M-118 44l40 74", 7), at(0, 82, arrow))
+    return (vessel_front(*HOPPER_MOUTH, 128, 82, ORANGE, shine("M-116 44l38 64", 7), at(0, 78, arrow))
             + rounded(box(340, 302, 184, 22, 8), SLATE, upright=False) + rivets((356, 313), (508, 313), 6, 3.5))
 
 
@@ -67,13 +66,13 @@ def pot_front():
 
 
 def pot_back():
-    grip = tube("M112 -40q22 0 17 22t-22 20", SUN, 6)
+    grip = tube("M110 -38q20 0 17 20t-22 20", SUN, 6)
     return grip + at(0, 0, grip, size=(-1, 1)) + vessel_back(*POT_MOUTH, POT_COLOUR)
 
 
 def assets():
-    yield cut("Comman_Machine.png", MACHINE, (684, 664), machine())
-    yield cut("Comman_MachineHopper.png", HOPPER, (344, 216), funnel())
+    yield cut("Comman_Machine.png", MACHINE, (684, 632), machine())
+    yield cut("Comman_MachineHopper.png", HOPPER, (348, 216), funnel())
     yield cut("Comman_Machineflow.png", CHUTE, (196, 216), chute())
     yield cut("Comman_MachineShadow.png", SHADOW, (960, 264), floor_shadow(420, GROUND - 4, 260, 34),
               floor_shadow(772, 742, 140, 26))

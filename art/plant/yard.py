@@ -12,9 +12,9 @@ SAND = "#efdfbd"
 
 def plant_building():
     """The hall from outside, standing on (0, 0)."""
-    brick, roof = "#ffd9a0", "#3fa99c"
-    teeth = "".join(distant(path(f"M{x} -148l92 -48v48Z"), roof) + distant(box(x + 92, -196, 14, 48, 0), SKY)
-                    for x in (-212, -106, 0, 106))
+    brick, roof = "#ffc487", "#3fa99c"
+    tooth = distant(path("M0 0l92 -48v48Z"), roof) + distant(box(92, -48, 14, 48, 0), tone(roof, -.4))
+    teeth = "".join(at(x, -148, tooth) for x in (-212, -106, 0, 106))
     windows = "".join(outdoors.window(x, -100, 44, 46, distant) for x in (-164, -94, 94, 164))
     return (distant(box(-212, -150, 424, 150, 0), brick) + teeth + distant(box(-222, -154, 444, 13, 4), roof) + windows
             + distant(oval(0, -98, 39), LEAF) + flat(oval(0, -98, 34), WHITE)
@@ -52,11 +52,13 @@ def ground():
 def tarpaulin():
     """The waste is heaped on it."""
     cloth = "#dbe9f2"
-    sheet = path("M786 452Q980 444 1150 452Q1176 530 1226 598Q1010 612 800 596Q800 520 786 452Z")
-    eyelets = (flat(oval(x, y, 7, 4), tone(cloth, -.35)) for x, y in ((802, 462), (1138, 462), (1202, 589), (818, 586)))
-    folds = stroke("M860 594q14 -26 6 -52M1120 598q-20 -20 -22 -48M1160 520q-30 2 -52 -8", tone(cloth, -.1), 3)
-    return (at(4, 6, flat(sheet, INK, .12)) + flat(sheet, cloth) + folds + "".join(eyelets)
-            + f'<{sheet} fill="none" stroke="{tone(cloth, -.22)}" stroke-width="3" stroke-linejoin="round"/>')
+    sheet_edge = "M790 454Q970 462 1140 452Q1160 526 1204 586Q1090 578 1000 590Q900 580 812 584Q812 516 790 454Z"
+    sheet = path(sheet_edge)
+    eyelets = (flat(oval(x, y, 8, 5), WHITE) + flat(oval(x, y, 4.5, 2.5), tone(cloth, -.4))
+               for x, y in ((810, 466), (1128, 464), (1180, 574)))
+    folds = stroke("M830 470l50 26M1108 470l-52 28M1156 564l-60 -22M1000 586q2 -16 -6 -30", tone(cloth, -.1), 3)
+    return (at(4, 6, flat(sheet, INK, .12)) + flat(sheet, cloth) + folds + stroke(sheet_edge, tone(cloth, -.22), 3)
+            + "".join(eyelets))
 
 
 def flower_bed():
