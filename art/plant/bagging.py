@@ -69,7 +69,7 @@ def bench():
     grain = "".join(f"M{BENCH_LEFT + 4} {y}H{BENCH_RIGHT - 4}" for y in (566, 587))
     knots = "M20 576h44M120 598h70M340 556h56M372 597h48M400 577h30"
     return (floor_shadow(170, GROUND, 330, 16) + "".join(leg(x, 700, GROUND + 4, 28) for x in (-180, 50, 410))
-            + casing(BENCH_LEFT + 6, 604, width - 10, 110, TEAL, 14) + "".join(map(cupboard_door, (-130, 18, 160)))
+            + casing(BENCH_LEFT + 6, 604, width - 10, 110, TEAL, 14) + "".join(map(cupboard_door, (-124, 18, 160)))
             + lamp_panel(372, 672) + solid(box(BENCH_LEFT, 546, width, 70, 8), tone(WOOD, .3))
             + stroke(grain, tone(WOOD, -.1), 2) + stroke(knots, WOOD, 2, .7)
             + warning_stripes(BENCH_LEFT, 610, width, 20, 6))
@@ -119,9 +119,9 @@ def feed_pipe():
 def feed_pipe_wall():
     """The near wall of the mouth, the valve, and the riser that comes up through the bench."""
     collar = path(f"M{FEED_MOUTH - 3} {FEED_AXIS - 35}h-14a14 35 0 0 0 0 70h14a9 35 0 0 1 0 -70Z")
-    return (pipe([(RISER, 566), (RISER, FEED_AXIS), (-100, FEED_AXIS)], FEED_BORE, bend=50)
-            + flange(RISER, 566, FEED_BORE, upright=True) + pipe([(-100, FEED_AXIS), (146, FEED_AXIS)], FEED_BORE)
-            + flange(-96, FEED_AXIS, FEED_BORE) + rounded(collar, BRASS, upright=False) + valve_seat(60.6, 177, 40))
+    return (pipe([(RISER, 566), (RISER, FEED_AXIS), (146, FEED_AXIS)], FEED_BORE, bend=44)
+            + flange(RISER, 566, FEED_BORE, upright=True) + flange(-114, FEED_AXIS, FEED_BORE)
+            + rounded(collar, BRASS, upright=False) + valve_seat(60.6, 177, 40))
 
 
 def spout_stream(frame):
