@@ -126,9 +126,9 @@ def assets():
     yield fitting("organic_MachinShadow2.png", (275.09, 15.26), (580, 150),
                   blurred(6, flat(level(GROUND + 6, -8), INK, .2)))
     yield fitting("organic_Machine_Door_toop1.png", LID, (606, 216), shut_lid())
-    yield fitting("organic_Machine_Door_toop2.png", LID, (410, 216), raised_lid())
-    yield fitting("organic_Machine_Door_side1.png", (519.09, 304.82), (228, 298), doorway(shutter(0)))
-    yield fitting("organic_Machine_Door_side2.png", (519.09, 304.82), (228, 298), doorway(outlet_heap, shutter(118)))
+    yield fitting("organic_Machine_Door_toop2.png", LID, (410, 228), raised_lid())
+    yield fitting("organic_Machine_Door_side1.png", (519.09, 304.82), (232, 298), doorway(shutter(0)))
+    yield fitting("organic_Machine_Door_side2.png", (519.09, 304.82), (232, 298), doorway(outlet_heap, shutter(118)))
     yield fitting("organic_Machine_keyHole.png", (177.17, 335.7), (96, 64), keyhole())
     yield fitting("organic_MachinButton_off.png", (284.01, 333.76), (92, 92), start_button(on=False))
     yield fitting("organic_MachinButton_on.png", (284.01, 333.76), (92, 92), start_button(on=True))

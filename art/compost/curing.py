@@ -71,7 +71,7 @@ def steam_lamp():
 
 def assets():
     yield cut("organic_Pot_Back.png", (801.07, 269.62), (244, 144), pot_inside())
-    yield cut("organic_Pot_Front.png", (801.07, 269.62), (244, 144), pot_wall())
+    yield cut("organic_Pot_Front.png", (801.07, 269.62), (244, 152), pot_wall())
     yield cut("organic_Stove_base.png", (801.07, 167.8), (376, 236), stove())
     yield cut("organic_Stove_Stand.png", (801.07, 167.8), (230, 110), trivet())
     yield cut("organic_Stove_normal.png", (803.51, 192.28), (220, 58), burner())
