@@ -10,19 +10,19 @@ PIPE, RUST = "#8fa3b5", "#b5642f"
 
 
 def valve_wheel(colour):
-    knobs = "".join(at(0, 0, solid(oval(0, -25, 6.5), colour, 2.5), turn=turn) for turn in range(0, 360, 72))
-    spokes = "".join(at(0, 0, tube("M0 0V-22", colour, 3), turn=turn) for turn in range(0, 360, 72))
-    return (knobs + spokes + tube("M21 0A21 21 0 1 0 21 .1", colour, 7) + solid(oval(0, 0, 8), SUN, 2)
-            + shine("M-19-9A21 21 0 0 1-4-21", 3))
+    spokes = "".join(at(0, 0, solid(box(-3, -25, 6, 25, 0), colour, 1.5), turn=turn) for turn in range(45, 360, 90))
+    return (spokes + tube("M25 0A25 25 0 1 0 25 .1", colour, 7) + solid(oval(0, 0, 7), SUN, 2)
+            + solid(oval(18, -18, 7), SUN, 2) + shine("M-23-10A25 25 0 0 1-5-24.5", 3))
 
 
 def drain():
     """The valve sits at (-18.5, 14.5), and the jet leaves from (-31, 60)."""
-    course = "M42-54V-46Q42-30 24-30H4Q-18-30-18-8V36Q-18 50-29 58"
-    return (faint(.2, stroke("M50-40Q46-20 24-20H4Q-6-20-6-4V46", INK, 30))
-            + solid(oval(42, -52, 26, 24), SLATE) + tube(course, PIPE, 28) + shine("M26-38H4Q-26-38-26-10", 4)
-            + solid(box(8, -50, 11, 40, 3), SLATE, 2.5) + flat(oval(36, -26, 7, 5), RUST, .6)
-            + flat(oval(-8, -20, 5, 7), RUST, .6) + solid(box(-41, -4, 45, 37, 9), SLATE)
+    course = "M30-42H8Q-18-42-18-16V36Q-18 50-29 58"
+    bolts = dots(STEEL, 2.5, (38, -62), (51, -50), (51, -34), (38, -22))
+    return (faint(.2, at(9, 8, stroke(course, INK, 30))) + solid(oval(30, -42, 28), SLATE) + bolts
+            + tube(course, PIPE, 28) + shine("M30-50H8Q-26-50-26-20", 4) + flat(oval(26, -35, 8, 4), RUST, .6)
+            + flat(oval(-10, -28, 4, 6), RUST, .6) + solid(box(2, -62, 11, 40, 3), SLATE, 2.5)
+            + solid(oval(-18.5, 14.5, 25), PAPER)
             + at(-31, 59, solid(oval(0, 0, 23, 17), PIPE), solid(oval(0, 1, 16, 11), "#2c2a22", 2), turn=18))
 
 
@@ -46,7 +46,7 @@ def bubbles():
 
 
 def assets():
-    yield sprite("rever_Pipe.png", (144, 164), drain())
+    yield sprite("rever_Pipe.png", (124, 164), drain())
     yield sprite("rever_pipe_handle.png", (68, 68), valve_wheel(RED))
     for frame in range(3):
         yield sprite(f"rever_pipe_dirtwater{frame + 1}.png", (104, 104), jet(frame))

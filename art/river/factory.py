@@ -26,7 +26,7 @@ def hall(paint):
                      for y in (-101, -48, -31) for x in range(8, 340, 58))
     return (teeth + paint(box(-20, -112, 400, 112, 0), BRICK, 2) + bricks
             + paint(box(-20, -117, 406, 10, 3), CREAM, 2) + paint(box(-20, -14, 400, 14, 0), STEEL, 2)
-            + "".join(panes(x, -76, paint) for x in (32, 92, 224, 280)))
+            + "".join(panes(x, -76, paint) for x in (30, 200, 260)))
 
 
 def tank(paint):

@@ -2,6 +2,7 @@
 import dataclasses
 import math
 import random
+from collections.abc import Callable
 
 from kit import *
 
@@ -10,7 +11,7 @@ from .water import SCUM, SHALLOW, rings
 
 MUDDY = "#8f7f38"
 BARREL = "#3f8fe0"
-BARREL_AT, BARREL_SIZE = (488.01, 462.31), (244, 260)
+BARREL_AT, BARREL_SIZE = (488.01, 462.31), (244, 264)
 BODY = path("M592 226Q574 322 592 414Q677 446 762 414Q780 322 762 226Q677 258 592 226Z")
 WINDOW_OUTLINE = "M620 258Q677 270 734 258Q745 257 746 268Q753 330 745 394Q744 403 734 405Q677 418 620 405" \
                  "Q610 403 609 394Q601 330 608 268Q609 257 620 258Z"
@@ -20,7 +21,7 @@ LIP = (731, 154)  # of the tipped bucket, on the screen
 
 INLET = "M486 492V462Q486 440 508 440H532Q554 440 554 418V214Q554 188 580 188H610Q634 188 634 210"
 INLET_GULPS = ((486, 468), (554, 400), (554, 256), (594, 188))
-OUTLET = "M752 399H812Q836 399 836 423V452"
+OUTLET = "M777 399H812Q836 399 836 423V452"
 SPOUT, POND = (836, 462), 584
 # For each frame of the outlet: the top and the bottom of the falling water, and the size of the splash.
 GUSHES = ((540, POND, 1), (SPOUT[1], POND, .85), (SPOUT[1], POND, .6), (SPOUT[1], 548, 0))
@@ -48,7 +49,7 @@ class Filling:
     word: str
     stem: str
     colour: str
-    grain: object
+    grain: Callable
     layer_at: tuple
     top: int
     bottom: int
@@ -96,9 +97,10 @@ def heap(filling, radius, height):
 
 
 def pour(filling, frame):
-    """Grains on their way from the bucket's lip to their layer; each takes one round of the frames to fall a third."""
+    """Grains on their way from the bucket's lip to their layer; in one round of the frames each falls a third."""
     def on_the_way(part, aside):
-        return LIP[0] - 44 * part + aside * (.4 + part), LIP[1] + (filling.top + 8 - LIP[1]) * part * (.35 + .65 * part)
+        drop = filling.top + 8 - LIP[1]
+        return LIP[0] - 44 * part + aside * (.4 + part), LIP[1] + drop * part * (.35 + .65 * part)
 
     out = ""
     if filling.grain is sand_grains:
@@ -148,12 +150,13 @@ def piping(course, *bulges):
 def inlet(*gulps):
     mouthfuls = "".join(flat(oval(x, y, 17), MUDDY) + shine(f"M{x - 11} {y - 3}q2-7 9-8", 3) for x, y in gulps)
     return (rings(486, 500, 40, SCUM) + piping(INLET, *gulps) + stroke(INLET, STEEL, 8, .45) + mouthfuls
-            + solid(path("M466 484H506V500Q486 510 466 500Z"), SLATE) + stroke("M475 490v9M486 490v11M497 490v9", INK, 3)
-            + collar(554, 224) + collar(520, 440, 90) + collar(634, 214) + solid(box(534, 304, 40, 44, 9), SLATE))
+            + solid(path("M466 484H506V500Q486 510 466 500Z"), SLATE)
+            + stroke("M475 490v9M486 490v11M497 490v9", INK, 3)
+            + collar(554, 224) + collar(520, 440, 90) + collar(634, 214) + solid(oval(554, 326, 25), PAPER))
 
 
 def outlet():
-    return (piping(OUTLET) + stroke(OUTLET, SKY, 10, .7) + solid(box(746, 379, 52, 40, 9), SLATE)
+    return (piping(OUTLET) + stroke(OUTLET, SKY, 10, .7) + solid(oval(777, 399, 25), PAPER)
             + solid(path("M822 446H850L856 464H816Z"), SUN, 2.5) + shine("M826 451l-2 8", 2.5))
 
 
@@ -177,7 +180,7 @@ def bucket_back():
 
 
 def bucket_front():
-    return (solid(path("M-50-34Q0-14 50-34L43 44Q0 58-43 44Z"), RED) + tube("M-50-35Q0-15 50-35", tone(RED, .25), 3)
+    return (solid(path("M-50-34Q0-14 50-34L43 44Q0 58-43 44Z"), RED) + tube("M-49-35Q0-15 49-35", tone(RED, .25), 3)
             + shine("M-41-18l2 16") + tube("M-47-24Q0 16 47-24", STEEL, 1))
 
 
@@ -188,10 +191,10 @@ def label(filling):
 
 def filling_pictures(filling, number):
     middle = screen(*filling.layer_at)[1]
-    height = 2 * math.ceil(max(middle - filling.top, filling.bottom - middle))
+    height = 2 * math.ceil(max(middle - filling.top, filling.bottom - middle) + 3)
     yield cut(f"{filling.stem}_B.png", filling.layer_at, (156, height), layer(filling))
     for frame in range(filling.frames):
-        yield cut(f"{filling.stem}{frame + 1}.png", filling.pour_at, (104, 244), pour(filling, frame))
+        yield cut(f"{filling.stem}{frame + 1}.png", filling.pour_at, (112, 244), pour(filling, frame))
     yield sprite(f"rever2_text{number}.png", (82, 48), label(filling))
 
 
@@ -200,19 +203,19 @@ def assets():
         yield from filling_pictures(filling, number)
     # The game hangs each load at a slightly different point of the bucket; these bring them all onto its rim.
     for filling, base in zip(FILLINGS, ((0, 4), (0, 10), (-2, 4))):
-        yield sprite(f"{filling.stem}.png", (92, 64), at(*base, heap(filling, 43, 28)))
+        yield sprite(f"{filling.stem}.png", (92, 68), at(*base, heap(filling, 42, 28)))
     yield sprite("rever2_Bucket.png", BUCKET_SIZE, bucket_back())
     yield sprite("rever2_Bucket_Front.png", BUCKET_SIZE, bucket_front())
     yield sprite("rever2_Bucket_Shadow.png", (150, 44), shadow(16, 8, 57, 13))
     yield cut("rever2_Barrel_Back.png", BARREL_AT, BARREL_SIZE, barrel_back())
     yield cut("rever2_Barrel_Front.png", BARREL_AT, BARREL_SIZE, barrel_front())
-    yield cut("reve2_Water_B.png", (507.95, 483.22), (156, 44), muddy_layer())
+    yield cut("reve2_Water_B.png", (507.95, 483.22), (156, 46), muddy_layer())
     for frame in range(3):
-        yield cut(f"reve2_Water{frame + 1}.png", (465.47, 493.76), (60, 124), muddy_stream(frame))
+        yield cut(f"reve2_Water{frame + 1}.png", (465.47, 493.76), (60, 128), muddy_stream(frame))
     for number, gulps in enumerate(((), *((gulp,) for gulp in INLET_GULPS)), 1):
         yield cut(f"rever2_pipe1_anim{number}.png", (396.24, 417.88), (250, 376), inlet(*gulps))
     for number, water in enumerate(("", *(gush(*one) for one in GUSHES)), 1):
-        yield cut(f"rever2_pipe2_anim{number}.png", (597.93, 255.68), (284, 272), water, outlet())
+        yield cut(f"rever2_pipe2_anim{number}.png", (597.93, 255.68), (284, 284), water, outlet())
     yield cut("rever2_pipeShadow.png", (500.98, 334.47), (340, 56),
               outside(BODY, shadow(684, 426, 106, 22), shadow(548, 450, 38, 6), shadow(800, 440, 36, 6)))
     yield sprite("reve2_Handle.png", (68, 68), valve_wheel(RED))

@@ -2,20 +2,18 @@
 import random
 
 from kit import *
-from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, pine, poplar,
-                             sky, sun, tree, tuft, tulip)
+from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, pine, sky,
+                             sun, tree, tuft, tulip)
 
 from .filter import FILLINGS, heap
-from .water import FAR_SHORE, NEAR_SHORE, SHALLOW, WIDENED, clear_water, rings
+from .water import FAR_SHORE, NEAR_SHORE, WIDENED, clear_water, rings
 
-SAND, STONE, TRACK = "#f0d9a0", "#c3c2bd", "#dcc79c"
-LAWN = fade("#b2e37c", GRASS, "#74c046", towards=(0, 1))
+SAND, STONE, TRACK, TURF = "#f0d9a0", "#c3c2bd", "#dcc79c", "#80c94b"
+LAWN = fade("#b2e37c", "#a0da64", GRASS, TURF, TURF, towards=(0, 1))
 
-BANK_EDGE = "M-40 412Q60 400 150 424T262 482Q290 530 370 562T486 640Q510 690 570 716V790"
-FILTER_SHORE = "M-40 436Q120 416 280 438T560 466Q606 478 604 540T560 680M1420 440Q1260 420 1100 448T800 478" \
-               "Q744 486 748 548T800 680"
-FILTER_LAND = path("M-40 186V436Q120 416 280 438T560 466Q606 478 604 540T560 690H800Q752 610 748 548Q744 486 800 478"
-                   "Q940 476 1100 448T1420 440V186Z")
+BANK_EDGE = "M-40 412Q60 400 150 424T262 482Q290 530 370 562T476 640Q496 711 560 711H590"
+POOLS = ("M-60 446Q120 426 280 448T540 472Q612 484 606 570T480 684Q200 700-60 684Z"
+         "M1420 450Q1260 430 1100 458T820 486Q744 494 750 580T880 686Q1060 690 1240 660T1420 620Z")
 
 
 def planted(*plants):
@@ -29,11 +27,16 @@ def rock():
 
 
 def reeds():
-    blades = "".join(solid(path(f"M{x - 4} 0Q{x} {-high * .7} {x + lean} {-high}Q{x + 7} {-high / 2} {x + 5} 0Z"), LEAF, 1.5)
+    blades = "".join(at(x, 0, solid(path(f"M-4 0Q0 {-high * .7} {lean} {-high}Q7 {-high / 2} 5 0Z"), LEAF, 1.5))
                      for x, lean, high in ((-14, -22, 62), (14, 22, 68), (-6, -8, 76), (6, 10, 54)))
     heads = "".join(at(x, 0, stroke(f"M0 0V{-high - 8}", tone(LEAF, -.35), 2.5),
-                       solid(box(-5, -high, 10, 28, 5), SOIL, 1.5), turn=x) for x, high in ((-9, 92), (2, 104), (11, 84)))
-    return heads + blades
+                       solid(box(-5, -high, 10, 28, 5), SOIL, 1.5), turn=x)
+                    for x, high in ((-9, 92), (2, 104), (11, 84)))
+    return shadow(2, 0, 28) + heads + blades
+
+
+def apple_tree():
+    return shadow(8, 0, 64) + tree(fruit=RED)
 
 
 def frog():
@@ -41,8 +44,9 @@ def frog():
     half = (solid(oval(19, -9, 11, 10), tone(skin, -.1), 2) + solid(oval(21, -1, 11, 4), skin, 2)
             + solid(oval(11, -41, 8), skin, 2))
     face = "".join(flat(oval(x, -41, 5.5), WHITE) + flat(oval(x + 1, -41, 3), INK) for x in (-11, 11))
-    return (half + at(0, 0, half, size=(-1, 1)) + solid(oval(0, -14, 17, 14), skin, 2) + flat(oval(0, -10, 10, 8), CREAM)
-            + solid(oval(0, -30, 22, 12), skin, 2) + face + stroke("M-11-29q11 9 22 0", tone(skin, -.6), 2))
+    return (half + at(0, 0, half, size=(-1, 1)) + solid(oval(0, -14, 17, 14), skin, 2)
+            + flat(oval(0, -10, 10, 8), CREAM) + solid(oval(0, -30, 22, 12), skin, 2) + face
+            + stroke("M-11-29q11 9 22 0", tone(skin, -.6), 2))
 
 
 def duck(colour):
@@ -64,16 +68,20 @@ def grass(area, count, seed):
 
 def beach(edge):
     """Goes under the land whose `edge` it is."""
-    return at(0, 9, stroke(edge, WHITE, 36, .3), stroke(edge, tone(SAND, -.3), 24)) + at(0, 4, stroke(edge, SAND, 26))
+    return (at(0, 9, stroke(edge, WHITE, 36, .25), stroke(edge, mix(SAND, SOIL, .3), 24))
+            + at(0, 4, stroke(edge, SAND, 26)))
 
 
-def near_shore(lift=0):
+def flower_border():
+    """Along the bottom of the screen."""
+    return planted((640, 764, .8, flower(WHITE)), (676, 772, .8, tulip()), (900, 760, .9, rock()),
+                   (946, 766, .5, rock()), (1090, 760, .8, flower(PINK)), (1126, 770, .9, flower(SUN)),
+                   (1320, 766, 1.3, bush(blossom=PINK)), (1216, 786, 1, bush(colour="#6cc24a")))
+
+
+def near_shore():
     land = path(NEAR_SHORE + "V860H-40Z")
-    plants = planted((640, 764, .8, flower(WHITE)), (676, 772, .8, tulip()), (900, 760, .9, rock()),
-                     (946, 766, .5, rock()), (1090, 756, .8, flower(PINK)), (1126, 766, .9, flower(SUN)),
-                     (1320, 756, 1.3, bush(blossom=PINK)), (1216, 780, 1, bush(colour="#6cc24a")))
-    return at(0, 10 - lift, stroke(NEAR_SHORE, SAND, 22), at(0, 10, flat(land, fade(GRASS, LEAF, towards=(0, 1)))),
-              grass((0, 722, WIDTH, 770), 44, 2), plants)
+    return at(0, 21, flat(land, TURF)) + grass((580, 730, WIDTH, 770), 26, 2) + flower_border()
 
 
 def view():
@@ -83,7 +91,7 @@ def view():
                       (738, 106, .5, far_bird()))
     return (sky(200) + heavens + hills(104, "#c3e8c8", 4, 44, 330) + hills(142, "#b0e2a0", 9, 34, 330)
             + at(0, 190, far_town(720, WIDTH, 1, .36)) + flat(box(-40, 188, 1460, 140, 0), LAWN)
-            + clear_water() + near_shore())
+            + flat(box(-40, FAR_SHORE, 1460, 460, 0), SAND) + clear_water() + near_shore())
 
 
 def quay():
@@ -91,7 +99,7 @@ def quay():
     blocks = "".join(flat(box(x + row % 2 * 26, 274 + row * 16, 49, 14, 4), tone(STONE, chance.uniform(-.14, .2)))
                      for row in range(3) for x in range(-60, 690, 52))
     wall = box(-40, 268, 752, FAR_SHORE - 264, 6)
-    return (flat(box(-40, 226, 744, 44, 0), fade("#cfcabd", "#e6e1d3", towards=(0, 1)))
+    return (flat(path("M-40 226H680L712 268H-40Z"), fade("#cfcabd", "#e6e1d3", towards=(0, 1)))
             + patterned(wall, tone(STONE, -.25), blocks, flat(box(-40, 308, 760, 16, 0), "#4f7a3a", .4), line=2)
             + solid(box(-40, 260, 758, 13, 4), tone(STONE, .35), 2))
 
@@ -109,51 +117,62 @@ def truck_road():
 
 def far_bank():
     edge = f"M700 {FAR_SHORE - 10}Q900 {FAR_SHORE - 16} 1100 {FAR_SHORE - 10}T1420 {FAR_SHORE - 12}"
-    plants = planted((716, 250, .5, tree(fruit=RED)), (778, 226, .4, poplar(distant)), (748, 304, .62, bush(blossom=WHITE)),
-                     (1346, 262, .4, pine()), (1280, 288, .44, tree()), (1204, 300, .5, bush(blossom=SUN)),
-                     (1112, 326, .55, reeds()), (1142, 324, .6, rock()), (1336, 328, .6, reeds()))
-    return beach(edge) + stroke(edge, "#74c046", 14) + truck_road() + quay() + plants
+    plants = planted((752, 248, .5, apple_tree()), (1346, 262, .4, shadow(8, 0, 60) + pine()),
+                     (1280, 288, .44, apple_tree()), (1204, 300, .5, bush(blossom=SUN)),
+                     (752, 308, .62, bush(blossom=WHITE)), (1112, 322, .55, reeds()), (1146, 324, .6, rock()),
+                     (1336, 322, .6, reeds()))
+    return beach(edge) + stroke(edge, TURF, 14) + truck_road() + quay() + plants
 
 
 def bank():
-    """The near bank, with the dustbin's paving and a sandy path for the first piece of litter to lie on."""
-    land = path(BANK_EDGE + "H-40Z")
-    footpath = path("M-40 560Q80 548 170 576Q300 590 346 640Q380 700 330 790H120Q190 700 110 660Q40 636-40 644Z")
-    plants = planted((176, 448, .8, reeds()), (226, 484, .8, rock()), (316, 556, .7, reeds()), (410, 612, 1.1, rock()),
-                     (408, 586, .85, frog()), (456, 668, .9, reeds()), (430, 738, .9, flower(PINK)),
+    """The near bank, with a sandy path for the dustbin to stand on and the first piece of litter to lie on."""
+    land = path(BANK_EDGE + "V790H-40Z")
+    footpath = path("M-40 560Q80 548 170 570T346 640Q380 700 330 790H120Q190 700 110 660Q40 636-40 644Z")
+    plants = planted((176, 458, .8, reeds()), (226, 484, .8, rock()), (316, 556, .7, reeds()), (402, 616, 1.1, rock()),
+                     (400, 590, .85, frog()), (466, 684, .85, reeds()), (430, 738, .9, flower(PINK)),
                      (468, 756, .8, flower(WHITE)), (36, 776, 1.3, bush(blossom=SUN)), (126, 764, .85, tulip()),
                      (160, 530, .6, flower(PLUM)), (192, 546, .55, flower(WHITE)))
-    shore = BANK_EDGE.partition("Q510")[0] + "Q500 672 528 690"
-    return (beach(shore) + inside(box(-40, 0, 600, 800, 0), flat(land, LAWN))
+    pebbles = dots(mix(SAND, SOIL, .2), 3, (150, 610), (310, 690), (220, 720), (204, 612), (280, 742), (40, 624))
+    return (at(0, -8, stroke(BANK_EDGE, SAND, 26)) + flat(land, LAWN)
             + inside(land, grass((0, 430, 540, 768), 60, 7)) + flat(footpath, fade(tone(SAND, .3), SAND))
-            + dots(tone(SAND, -.2), 3, (150, 610), (310, 690), (220, 720), (204, 612), (280, 742), (40, 624)) + plants)
+            + pebbles + plants)
 
 
 def recipe_board():
     """Shows, without words, what goes into the barrel and in which order."""
-    steps = "".join(at(x, 0, at(0, -104, heap(filling, 36, 32)), solid(oval(0, -164, 16), WATER, 2),
-                       text(number, 0, -156, 23, WHITE), text(filling.word, 0, -74, 18, tone(SOIL, -.3)))
-                    for number, (x, filling) in enumerate(zip((-88, 0, 88), FILLINGS), 1))
+    steps = "".join(at(x, 0, at(0, -88, heap(filling, 38, 40)), solid(oval(0, -160, 19), WATER, 2),
+                       text(number, 2, -151, 27, WHITE))
+                    for number, (x, filling) in enumerate(zip((-90, 0, 90), FILLINGS), 1))
+    arrows = "".join(stroke(f"M{x - 12}-160h24m-8-8l8 8l-8 8", ORANGE, 4) for x in (-45, 45))
     posts = "".join(shadow(x + 4, 0, 26) + solid(box(x - 8, -60, 16, 62, 4), tone(WOOD, -.15), 2.5) for x in (-96, 96))
-    return posts + solid(box(-150, -204, 300, 156, 14), WOOD) + solid(box(-138, -192, 276, 132, 8), CREAM, 2) + steps
+    return (posts + solid(box(-150, -204, 300, 156, 14), WOOD) + solid(box(-138, -192, 276, 132, 8), CREAM, 2)
+            + steps + arrows)
+
+
+def filter_land():
+    """A dam parts the murky river on the left from the clean pool on the right; both show through from behind."""
+    footpath = path("M-40 272Q200 262 380 274Q520 290 600 380L540 420Q470 336 360 330Q180 322-40 332Z")
+    lawn = flat(box(-40, 186, 1460, 600, 0), LAWN) + grass((0, 236, WIDTH, HEIGHT), 190, 5)
+    return beach(POOLS) + outside(path(POOLS), lawn, stroke(POOLS, SAND, 24), flat(footpath, SAND))
+
+
+def paving():
+    """What the barrel stands on, and the stepping stones that lead to it."""
+    slabs = ((677, 422, 150, 40), (672, 504, 28, 12), (684, 554, 30, 13), (672, 608, 32, 14), (686, 666, 35, 15))
+    return "".join(solid(oval(x, y + ry / 4, rx, ry), tone(STONE, -.1), 2)
+                   + solid(oval(x, y, rx, ry), tone(STONE, .4), 2) for x, y, rx, ry in slabs)
 
 
 def filter_site():
-    """A dam parts the murky river on the left from the clean pool on the right; the filter stands at its head."""
-    footpath = path("M-40 272Q200 262 380 274Q520 290 600 380L520 410Q460 336 360 330Q180 322-40 332Z")
-    paving = (solid(oval(677, 430, 150, 42), tone(STONE, -.1), 2) + solid(oval(677, 422, 150, 40), tone(STONE, .4), 2))
-    stones = "".join(solid(oval(x, y, 30, 13), tone(STONE, .3), 2) for x, y in ((670, 510), (686, 560), (668, 612), (684, 666)))
-    hedge = "".join(at(x, 204, bush(distant), size=.46) for x in range(-10, 680, 52))
-    plants = planted((1300, 330, .95, tree(fruit=RED)), (1062, 392, .95, recipe_board()), (1236, 400, .75, bush(blossom=PINK)),
-                     (60, 412, .8, bush(blossom=WHITE)), (196, 400, .7, flower(PINK)), (228, 408, .65, tulip(SUN)),
-                     (330, 446, .8, reeds()), (378, 448, .8, rock()), (1330, 446, .8, reeds()), (936, 470, .9, rock()),
-                     (934, 448, .75, frog()), (596, 640, .85, reeds()), (770, 668, .8, reeds()),
-                     (1060, 548, 1, duck(WHITE)), (1146, 556, .58, duck(SUN)), (1204, 548, .58, duck(SUN)),
-                     (900, 250, .6, butterfly()))
-    return (beach(FILTER_SHORE) + flat(FILTER_LAND, LAWN) + inside(FILTER_LAND, grass((0, 220, WIDTH, 660), 170, 5))
-            + at(690, 222, fence(960, distant), size=.7) + hedge + flat(footpath, fade(tone(SAND, .3), SAND))
-            + near_shore(lift=0) + flat(path("M574 660H786Q800 700 850 716H510Q560 700 574 660Z"), GRASS)
-            + paving + stones + plants)
+    hedge = "".join(at(x, 220, bush(distant), size=.5) for x in range(-10, 700, 56))
+    plants = planted((1300, 330, .95, apple_tree()), (1062, 392, .95, recipe_board()),
+                     (1250, 400, .75, bush(blossom=PINK)), (60, 412, .8, bush(blossom=WHITE)),
+                     (196, 400, .7, flower(PINK)), (228, 408, .65, tulip(SUN)), (330, 448, .8, reeds()),
+                     (382, 454, .8, rock()), (1334, 440, .8, reeds()), (946, 470, .9, rock()), (944, 448, .75, frog()),
+                     (596, 676, .85, reeds()), (760, 690, .8, reeds()), (1060, 548, 1, duck(WHITE)),
+                     (1146, 556, .58, duck(SUN)), (1204, 548, .58, duck(SUN)), (880, 296, .6, butterfly()),
+                     (60, 780, 1.2, bush(blossom=SUN)), (300, 762, .8, flower(PLUM)), (336, 770, .8, tulip(ORANGE)))
+    return filter_land() + at(690, 222, fence(980, distant), size=.7) + hedge + paving() + plants + flower_border()
 
 
 def assets():

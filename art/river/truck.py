@@ -13,7 +13,8 @@ def tyre(x, y, size):
 
 
 def cab():
-    driver = (solid(oval(58, -66, 13), HAIR, 2) + solid(path("M44-69Q58-92 72-69Z"), WATER, 2))
+    driver = (solid(path("M34-52Q36-62 54-62Q72-62 74-52Z"), LEAF, 2) + solid(oval(54, -70, 15, 4), SKIN, 1.5)
+              + solid(oval(54, -72, 12), HAIR, 2) + solid(path("M41-75Q54-99 67-75Z"), SUN, 2))
     return (tube("M96-72h12", SLATE, 1) + solid(box(105, -88, 10, 26, 4), SLATE, 2)
             + solid(box(20, -121, 24, 20, 9), SUN, 2) + shine("M26-112q1-4 5-4", 2.5)
             + solid(path("M-34 20V-86Q-34-106-12-106H80Q102-106 104-84V20Z"), CAB)
@@ -40,16 +41,16 @@ def warning_stripes(x, y, width):
 
 
 def level_bed():
-    return (solid(polygon((-96, 28), (-48, -36), (104, -36), (104, 20), (68, 80), (-96, 80)), tone(BED, -.45))
-            + tube("M-96 26L-48-36H104", BED, 4))
+    return (solid(polygon((-96, 40), (-48, -36), (104, -36), (104, 20), (68, 80), (-96, 80)), tone(BED, -.45))
+            + tube("M-96 38L-48-36H104", BED, 4))
 
 
 def level_front():
-    ribs = "".join(solid(box(x, 30, 10, 40, 3), tone(BED, .08), 2) for x in (-72, -36, 0, 36))
-    return (solid(polygon((68, 26), (104, -36), (104, 24), (68, 88)), tone(BED, -.2))
-            + stroke("M80 12V62M92-8V40", tone(BED, -.45), 3) + solid(box(-96, 26, 164, 62, 5), BED) + ribs
-            + warning_stripes(-93, 71, 158) + mud((-52, 62, 9), (-44, 52, 4), (22, 64, 7), (54, 48, 5), (-84, 46, 4))
-            + tube("M-96 26H68L104-36", tone(BED, .15), 5) + shine("M-88 25H-20", 2.5))
+    ribs = "".join(solid(box(x, 42, 10, 28, 3), tone(BED, .08), 2) for x in (-72, -36, 0, 36))
+    return (solid(polygon((68, 38), (104, -36), (104, 24), (68, 88)), tone(BED, -.2))
+            + stroke("M80 18V62M92-6V40", tone(BED, -.45), 3) + solid(box(-96, 38, 164, 50, 5), BED) + ribs
+            + warning_stripes(-93, 71, 158) + mud((-52, 62, 9), (-44, 52, 4), (22, 64, 7), (54, 54, 5), (-84, 56, 4))
+            + tube("M-96 38H68L104-36", tone(BED, .15), 5) + shine("M-88 37H-20", 2.5))
 
 
 def tipped_bed():

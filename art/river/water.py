@@ -4,17 +4,18 @@ import random
 
 from kit import *
 
-MURK, SLUDGE, SCUM = "#5e5c26", "#6f5a2b", "#cfc98c"
+MURK, SLUDGE, SCUM = "#7d5410", "#7a5c28", "#cfc98c"
 SHALLOW, DEEP = "#8fe9f0", "#1e9be0"
 FAR_SHORE = 318
-NEAR_SHORE = "M-40 690Q300 676 560 690T960 684T1240 652T1420 610"
+NEAR_SHORE = "M-40 690H560Q760 700 960 684T1240 652T1420 610"
+RIVER = path(NEAR_SHORE + f"V{FAR_SHORE - 14}H-40Z")
 
 CENTRE = (520.43, 274.08)
 WIDENED = 1.35
 FRAMES = 13
 # All the frames stay in memory, so they hold only the ripples of the open water. This is also where it can be tapped.
-RIPPLE_AREA = (800 * WIDENED, 256)
-MURK_AREA = (1024 * WIDENED, 400)
+RIPPLE_AREA = (640 * WIDENED, 208)
+MURK_AREA = (1024 * WIDENED, 408)
 
 
 def wavelet(length, colour, width, opacity):
@@ -33,15 +34,15 @@ def ripples(frame):
     """Each ripple swells, drifts downstream and melts away once in a round of the frames, so the round has no seam."""
     chance = random.Random(3)
     out = ""
-    for row in range(7):
-        for column in range(8):
+    for row in range(6):
+        for column in range(7):
             age = (frame / FRAMES + chance.random()) % 1
             strength = math.sin(math.pi * age)
-            x = -470 + column * 124 + row % 2 * 50 + chance.uniform(-22, 22) + 30 * age
-            y = -108 + row * 35 + chance.uniform(-9, 9)
+            x = -378 + column * 112 + row % 2 * 44 + chance.uniform(-18, 18) + 30 * age
+            y = -88 + row * 33 + chance.uniform(-8, 8)
             length = (chance.uniform(34, 54) + row * 4) * (.6 + .4 * strength)
-            out += at(x + 3, y + 4, wavelet(length, tone(DEEP, -.2), 4, strength * .45))
-            out += at(x, y, wavelet(length, WHITE, 3.5, strength * .95))
+            out += at(x + 3, y + 4, wavelet(length, tone(DEEP, -.3), 5, strength * .55))
+            out += at(x, y, wavelet(length, WHITE, 4.5, strength))
     return out
 
 
@@ -71,15 +72,15 @@ def riverbed():
 
 def clear_water():
     chance = random.Random(5)
-    out = flat(box(-40, FAR_SHORE - 14, 1460, 470, 0), fade(SHALLOW, "#4cc6f0", DEEP, DEEP, towards=(0, 1)))
+    out = flat(RIVER, fade("#5ccdf2", SHALLOW, "#7fe0f2", "#45c0f0", DEEP, towards=(0, 1)))
     for _ in range(34):
         x, y = chance.uniform(0, WIDTH), chance.uniform(FAR_SHORE + 24, 670)
         out += flat(box(x - 90, y, chance.uniform(90, 240), chance.uniform(7, 13), 7), WHITE, .13)
     for _ in range(46):
         x, y = chance.uniform(0, WIDTH), chance.uniform(FAR_SHORE + 20, 670)
         out += at(x, y, wavelet(y / 12, WHITE, 2.5, .35))
-    lilies = ((1296, 400, .8, PINK), (1244, 384, .6, None), (1310, 540, 1.1, SUN), (1262, 578, .9, None),
-              (1130, 642, 1.15, PINK), (1066, 656, .8, None), (836, 654, 1, PINK), (630, 662, .9, None),
+    lilies = ((1296, 400, .8, PINK), (1244, 384, .6, None), (960, 660, .9, SUN), (1250, 630, .7, None),
+              (1130, 642, 1.15, PINK), (1066, 656, .8, None), (850, 650, 1, PINK), (630, 662, .9, None),
               (690, 350, .6, PINK), (734, 346, .45, None), (70, 366, .7, PINK), (128, 376, .55, None))
     return out + riverbed() + "".join(at(x, y, lily(flower), size=size) for x, y, size, flower in lilies)
 
@@ -87,24 +88,24 @@ def clear_water():
 def slick(size):
     """A patch of oil with its rainbow rim."""
     patch = "M-70 0Q-76-14-36-14Q-10-24 26-14Q76-16 72-2Q88 12 36 13Q0 24-26 12Q-66 14-70 0Z"
-    return at(0, 0, flat(path(patch), "#33301f", .5), stroke(patch, PLUM, 3, .4),
+    return at(0, 0, flat(path(patch), "#33301f", .35), stroke(patch, PLUM, 3, .4),
               stroke("M-44-2q20-9 44-6t44 3", TEAL, 3, .4), stroke("M-24 6q24 6 52-1", SUN, 2.5, .35), size=size)
 
 
 def murk():
     chance = random.Random(12)
-    out = flat(box(-40, FAR_SHORE - 4, 1460, 400, 0), fade("#857a30", MURK, "#574d1d", towards=(0, 1)), .78)
+    out = flat(RIVER, fade("#7a5a14", MURK, "#7c500a", towards=(0, 1)), .72)
     for _ in range(26):
         x, y = chance.uniform(0, WIDTH), chance.uniform(FAR_SHORE + 24, 670)
         out += flat(box(x - 90, y, chance.uniform(110, 260), chance.uniform(10, 20), 10),
-                    chance.choice((SLUDGE, "#8f9a35", "#403c1a")), .3)
-    for x, y, size in ((600, 420, .9), (1000, 600, 1.1), (1210, 470, 1), (800, 376, .6), (120, 392, .8), (590, 580, .7)):
+                    chance.choice((SLUDGE, "#8f9a35", "#403c1a")), .2)
+    for x, y, size in ((620, 400, .7), (1060, 606, 1), (1262, 500, 1), (980, 362, .6), (590, 584, .7)):
         out += at(x, y, slick(size))
     for _ in range(30):
         x, y = chance.uniform(0, WIDTH), chance.uniform(FAR_SHORE + 20, 670)
         out += "".join(flat(oval(x + chance.uniform(-18, 18), y + chance.uniform(-4, 4), r, r * .6), SCUM, .35)
                        for r in (6, 4, 3, 2.5))
-    return inside(path(NEAR_SHORE + f"V{FAR_SHORE - 4}H-40Z"), out, stroke(NEAR_SHORE, SCUM, 14, .4))
+    return inside(RIVER, out, stroke(NEAR_SHORE, SCUM, 14, .4))
 
 
 def assets():
