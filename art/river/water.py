@@ -82,7 +82,7 @@ def clear_water():
     lilies = ((1296, 400, .8, PINK), (1244, 384, .6, None), (960, 660, .9, SUN), (1250, 630, .7, None),
               (1130, 642, 1.15, PINK), (1066, 656, .8, None), (850, 650, 1, PINK), (630, 662, .9, None),
               (690, 350, .6, PINK), (734, 346, .45, None), (70, 366, .7, PINK), (128, 376, .55, None))
-    return out + riverbed() + "".join(at(x, y, lily(flower), size=size) for x, y, size, flower in lilies)
+    return inside(RIVER, out, riverbed(), *(at(x, y, lily(flower), size=size) for x, y, size, flower in lilies))
 
 
 def slick(size):
