@@ -109,3 +109,11 @@ def patterned(shape, colour, *markings, line=3):
 
 def dots(colour, radius, *points, opacity=1):
     return "".join(flat(oval(x, y, radius), colour, opacity) for x, y in points)
+
+
+def lying(*parts):
+    """Things with the shadow of their own outline just beneath them, as when they lie on the ground."""
+    drop = ('<feColorMatrix values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 .02 0 0 0 .3 0"/><feOffset dx="1.5" dy="3.5"/>'
+            '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
+    shade = define("filter", 'x="-.2" y="-.2" width="1.4" height="1.4"', drop)
+    return f'<g filter="{shade}">{"".join(parts)}</g>'
