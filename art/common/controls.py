@@ -35,8 +35,8 @@ def tool_tray():
     """A wooden board that hangs in from the right edge of the screen."""
     screws = "".join(solid(oval(8, y, 4.5), STEEL, 1.5) for y in (-243, 241))
     return (flat(box(-61, -252, 160, 511, 32), INK, .25) + solid(box(-58, -256, 160, 510, 30), WOOD)
-            + solid(box(-49, -232, 160, 462, 20), CREAM, 2) + flat(box(-48, -231, 160, 460, 19), fade("#fffdf4", CREAM))
-            + shine("M-46-238q8-10 26-10", 4) + screws)
+            + solid(box(-49, -232, 160, 462, 20), CREAM, 2)
+            + flat(box(-48, -231, 160, 460, 19), fade("#fffdf4", CREAM)) + shine("M-46-238q8-10 26-10", 4) + screws)
 
 
 def assets():

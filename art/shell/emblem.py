@@ -3,8 +3,8 @@ from kit import *
 from things import buttons, outdoors, people
 
 # Letter, x, y, turn and colour. The dot of the i is a leaf.
-LETTERS = (("T", -330, 72, -8, RED), ("ı", -256, 62, -5, ORANGE), ("d", -174, 54, -4, SUN), ("y", -70, 48, -2, GRASS),
-           ("T", 62, 48, 2, TEAL), ("o", 146, 52, 3, WATER), ("w", 256, 60, 5, PLUM), ("n", 376, 72, 8, PINK))
+LETTERS = (("T", -330, 72, -8, RED), ("ı", -256, 62, -5, ORANGE), ("d", -174, 54, -4, SUN), ("y", -64, 48, -2, GRASS),
+           ("T", 66, 48, 2, TEAL), ("o", 144, 52, 3, WATER), ("w", 262, 60, 5, PLUM), ("n", 388, 72, 8, PINK))
 LETTER_SIZE = 178
 
 
@@ -16,15 +16,15 @@ def _letter(letter, colour):
 
 
 def name():
-    """"Tidy Town" as a sticker, 880 by 280, around (0, 0)."""
+    """The words "Tidy Town" as a sticker, 880 by 280, around (0, 0)."""
     def backing(colour, drop):
         return "".join(at(x, y + drop, text(letter, 0, 0, LETTER_SIZE, colour, colour, 48), turn=turn)
-                       for letter, x, y, turn, _ in LETTERS) + flat(oval(-262, drop - 66, 40), colour)
+                       for letter, x, y, turn, _ in LETTERS) + flat(oval(-260, drop - 62, 44), colour)
 
     letters = "".join(at(x, y, _letter(letter, colour), turn=turn) for letter, x, y, turn, colour in LETTERS)
     twinkles = "".join(at(x, y, buttons.sparkle(colour), size=size) for x, y, size, colour in (
         (-372, -44, .7, WHITE), (30, -68, .6, WHITE), (330, -78, 1.1, "#fff3a0"), (376, -104, .6, WHITE)))
-    return at(-18, 0, faint(.3, backing("#1a5f9c", 14)), backing(WHITE, 3), letters,
+    return at(-24, 0, faint(.3, backing("#1a5f9c", 14)), backing(WHITE, 3), letters,
               at(-260, -68, people.leaf_badge(), size=1.15, turn=-12), twinkles)
 
 

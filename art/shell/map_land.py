@@ -17,27 +17,28 @@ DRIVE = ((-390, 508.68), (-118.08, 386.92), (200, 530), (515.84, 340.96), (347.2
 WHEELS_BELOW_CENTRE, ROAD_WIDTH = 11, 50
 TURNS = [(x, y + WHEELS_BELOW_CENTRE) for x, y in (spot(*point) for point in DRIVE)]
 SIDE_STREET = "M-157 392L48 511L190 592Q260 622 340 592L463 544"
-DRIVEWAYS = "M60 250L96 304M860 350L700 432M1200 210L1332 204M1600 270L1570 310M1330 520L1400 610M800 600L770 650"
+DRIVEWAYS = "M60 250L96 304M760 350L700 432M1200 210L1332 204M1600 270L1570 310M1330 520L1400 610M800 600L770 650"
 
 RIVER = ("M452 66Q400 100 420 140Q440 180 392 230Q372 280 384 322Q330 332 250 326Q130 322 116 376Q116 436 220 448"
          "Q276 456 262 510Q232 580 246 650Q256 710 190 790H310Q340 710 312 640Q296 580 318 520Q334 466 430 458"
          "Q540 452 540 404Q530 360 446 336Q420 290 438 240Q478 180 452 136Q432 100 464 66Z")
 
+CLOUDS = ((-240, 24), (130, 22), (520, 20), (780, 24), (1500, 22), (1790, 18))
 HOMES = ((-400, 190, outdoors.cottage), (-270, 176, outdoors.house), (-290, 270, outdoors.shop),
          (-190, 240, outdoors.house), (-420, 440, outdoors.house), (-310, 480, outdoors.shop),
          (-410, 570, outdoors.cottage), (560, 130, outdoors.house), (450, 690, outdoors.house),
          (570, 716, outdoors.cottage), (690, 760, outdoors.house), (1810, 420, outdoors.house),
          (1800, 580, outdoors.cottage))
 GROVES = ((-470, 150), (-340, 130), (-180, 140), (-470, 380), (-230, 520), (-480, 520), (-300, 590), (-470, 700),
-          (-120, 740), (110, 730), (370, 740), (390, 670), (350, 110), (510, 110), (620, 110), (610, 500), (1060, 130),
+          (-120, 740), (140, 750), (370, 740), (380, 700), (350, 110), (510, 110), (620, 110), (1060, 130),
           (1090, 290), (1130, 570), (1500, 100), (1790, 130), (1840, 170), (1740, 100), (1850, 500), (1720, 580),
-          (1290, 760), (1850, 740), (770, 780), (60, 690))
+          (1270, 786), (1850, 740), (770, 780), (70, 730))
 
 
 def horizon():
     ridges = "".join(at(x, 0, outdoors.hills(26, "#b5e3c8", seed, 26, 120)) for seed, x in enumerate((LEFT, 700)))
-    clouds = "".join(at(x, y, outdoors.cloud(number % 3), size=.36)
-                     for number, (x, y) in enumerate(((-240, 20), (190, 16), (520, 20), (780, 14), (1500, 18), (1790, 16))))
+    clouds = "".join(at(x, y, outdoors.cloud(number % 3), size=.3)
+                     for number, (x, y) in enumerate(CLOUDS))
     turbines = "".join(at(x, 72, emblem.wind_turbine(x), size=.38) for x in (-310, 270, 320, 1680, 1730))
     return flat(box(LEFT, 0, SPAN, 90, 0), fade("#7fd0f7", "#e4f9ff", towards=(0, 1))) + clouds + ridges + turbines
 
@@ -77,11 +78,12 @@ def roads():
         width = ROAD_WIDTH + extra
         return (stroke(through(TURNS[1:-1]), colour, width) + stroke(SIDE_STREET, colour, width - 8)
                 + stroke("M-40 460L140 564", colour, width + 26)
-                + flat(tapering(TURNS[1], TURNS[0], width), colour) + flat(tapering(TURNS[-2], TURNS[-1], width), colour))
+                + flat(tapering(TURNS[1], TURNS[0], width), colour)
+                + flat(tapering(TURNS[-2], TURNS[-1], width), colour))
 
-    pavement = solid(oval(48, 520, 176, 108), KERB, 1)
-    return (stroke(DRIVEWAYS, SAND, 26) + pavement + at(0, 3, layer("#b8b49f", 12)) + layer(KERB, 12) + layer(ASPHALT, 0)
-            + stroke(through(TURNS), WHITE, 3, .9, dashes="16 18"))
+    pavement = flat(oval(48, 523, 176, 108), "#b8b49f") + flat(oval(48, 520, 176, 108), KERB)
+    return (stroke(DRIVEWAYS, SAND, 26) + pavement + at(0, 3, layer("#b8b49f", 12)) + layer(KERB, 12)
+            + layer(ASPHALT, 0) + stroke(through(TURNS), WHITE, 3, .9, dashes="16 18"))
 
 
 def parapet():
@@ -110,7 +112,7 @@ def sheep():
 
 def countryside():
     flock = ((-350, 690, 1), (-290, 716, -1), (-230, 684, 1), (-370, 740, 1), (-210, 744, -1))
-    return (at(1440, 672, field("#d9b382", "#6fbf4f")) + at(1636, 650, field("#ecd47c", "#d9ad3c"))
+    return (at(1390, 690, field("#d9b382", "#6fbf4f")) + at(1640, 650, field("#ecd47c", "#d9ad3c"))
             + at(-410, 660, at(0, 0, outdoors.fence(460, distant), size=.5))
             + "".join(at(x, y, sheep(), size=(1.2 * side, 1.2)) for x, y, side in flock))
 

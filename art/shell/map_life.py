@@ -10,7 +10,8 @@ STREET_LITTER = (litter.paper_ball, litter.drink_can, food.banana_peel, litter.c
 YARD_LITTER = (food.apple_core, plastic.water_bottle, garden.green_leaf, plastic.carrier_bag, garden.twig,
                plastic.rubber_duck, food.carrot, food.banana_peel, plastic.toy_brick)
 FLOTSAM = (plastic.water_bottle, None, litter.drink_can, None, plastic.carrier_bag, None)
-BINS = (("Green", LEAF, garden.green_leaf), ("Organic", SOIL, food.apple_core), ("Plastic", WATER, plastic.water_bottle))
+BINS = (("Green", LEAF, garden.green_leaf), ("Organic", SOIL, food.apple_core),
+        ("Plastic", WATER, plastic.water_bottle))
 
 CAR_BODY = path("M-32-5V-15Q-32-20-26-21L-21-33Q-20-35-16-35H4Q8-35 10-32L17-22L29-19Q33-18 33-13V-5Z")
 CAR_WINDOWS = path("M-21-22L-17-31H-8V-22ZM-5-22V-31H5L11-22Z")
@@ -38,9 +39,14 @@ def car(approaching):
 
 def fish(colour):
     """Swimming to the right, 80 across."""
-    return (solid(path("M-18 0L-42-18Q-35 0-42 18Z"), tone(colour, -.1)) + solid(path("M-8-16Q0-34 14-18Z"), tone(colour, -.1))
+    return (solid(path("M-18 0L-42-18Q-35 0-42 18Z"), tone(colour, -.1))
+            + solid(path("M-8-16Q0-34 14-18Z"), tone(colour, -.1))
             + solid(path("M-26 0Q-6-24 14-20Q34-14 38 0Q34 14 14 20Q-6 24-26 0Z"), colour)
             + stroke("M-4-15q6 15 0 30", WHITE, 5, .8) + flat(oval(21, -5, 6.5), WHITE) + flat(oval(22, -5, 3.5), INK))
+
+
+def small_bin(colour, waste):
+    return at(0, -1, emblem.wheelie_bin(colour, at(0, 0, waste(), size=.75)), size=.28)
 
 
 def ripple():
@@ -60,7 +66,7 @@ def stop_sign():
 
 
 def flower_bed(colour):
-    return at(0, 6, at(0, 0, outdoors.bush(), size=(.42, .26)),
+    return at(0, 4, at(0, 0, outdoors.bush(), size=(.42, .26)),
               *(at(x, y, outdoors.bloom(colour), size=.42) for x, y in ((-16, -12), (0, -19), (16, -11))))
 
 
@@ -68,22 +74,20 @@ def assets():
     for number, (approaching, side) in enumerate(((True, 1), (False, 1), (False, -1), (True, -1)), 1):
         yield map_sprite(f"level_car{number}", (96, 80), at(0, 0, car(approaching), size=(side, 1)))
     for number, thing in enumerate(STREET_LITTER, 1):
-        yield map_sprite(f"level_Road_dust{number}", (44, 44), at(0, -12, thing(), size=.38, turn=number * 23 % 60 - 30),
-                         anchor=LOW)
+        yield map_sprite(f"level_Road_dust{number}", (44, 44),
+                         at(0, -12, thing(), size=.38, turn=number * 23 % 60 - 30), anchor=LOW)
     for number, thing in enumerate(YARD_LITTER, 1):
         yield map_sprite(f"level_Garbage_Sort_dut{number}", (32, 32), at(0, -9, thing(), size=.29), anchor=LOW)
     for name, colour, thing in BINS:
-        yield map_sprite(f"level_Garbage_Sorting_{name}_waste", (48, 62),
-                         at(0, -1, emblem.wheelie_bin(colour, at(0, 0, thing(), size=.75)), size=.28), anchor=ON_FOOT)
+        yield map_sprite(f"level_Garbage_Sorting_{name}_waste", (48, 62), small_bin(colour, thing), anchor=ON_FOOT)
     for number, thing in enumerate(FLOTSAM, 1):
-        afloat = at(0, -8, thing(), size=.32, turn=60) if thing else ""
+        afloat = at(0, -10, thing(), size=.3, turn=60) if thing else ""
         yield map_sprite(f"level_water{number}", (44, 32), afloat, ripple(), anchor=LOW)
     yield map_sprite("level_waterwaterani", (280, 60), *(at(x, y, ripple(), size=.7) for x, y in (
         (-110, -30), (-30, -4), (60, -34), (40, 6), (118, 4))), anchor=LOW)
     yield map_sprite("level_waterFish1", (44, 32), at(0, -6, fish(ORANGE), size=.48), anchor=LOW)
     yield map_sprite("level_waterFish2", (44, 32), at(0, -6, fish(PINK), size=(-.44, .44)), anchor=LOW)
-    yield map_sprite("level_Road_Dustbin", (52, 66), at(0, 12, emblem.wheelie_bin(LEAF, at(0, 0, litter.paper_ball(), size=.7)), size=.3),
-                     anchor=LOW)
+    yield map_sprite("level_Road_Dustbin", (52, 66), at(0, 12, small_bin(LEAF, litter.paper_ball)), anchor=LOW)
     yield map_sprite("level_Road_Stop", (40, 72), stop_sign(), anchor=LOW)
     yield map_sprite("level_Lamp_off", (48, 94), lamp(False), anchor=LOW)
     yield map_sprite("level_Lamp_on", (48, 94), lamp(True), anchor=LOW)

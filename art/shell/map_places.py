@@ -40,7 +40,8 @@ def pothole():
 def barrier():
     board = box(-34, -34, 68, 15, 3)
     stripes = "".join(stroke(f"M{x} -16l12-20", RED, 8) for x in range(-36, 36, 20))
-    return (tube("M-24 0V-28M24 0V-28", STEEL, 2) + solid(board, WHITE, 4) + flat(board, WHITE) + inside(board, stripes))
+    return (tube("M-24 0V-28M24 0V-28", STEEL, 2) + solid(board, WHITE, 4)
+            + flat(board, WHITE) + inside(board, stripes))
 
 
 def street():
@@ -55,7 +56,7 @@ def street():
 def school():
     wings = "".join(window(x, y, 17, 20) for x in (-96, -62, 62, 96) for y in (-52, -16))
     clock = solid(oval(0, -84, 15), WHITE, 2.5) + stroke("M0-94V-84L7-80", INK, 2.5)
-    flag = stroke("M92-96V-146", SLATE, 3) + solid(path("M93-146q14-4 28 3v17q-14-7-28-3Z"), LEAF, 2)
+    flag = stroke("M-92-96V-146", SLATE, 3) + solid(path("M-91-146q14-4 28 3v17q-14-7-28-3Z"), LEAF, 2)
     return (plot(14, 126, 19, "#f0dcae") + flag + solid(box(-116, -76, 232, 88, 2), "#ffd27a")
             + solid(path("M-124-72L-108-102H108L124-72Z"), RED) + wings
             + solid(box(-15, -142, 30, 32, 2), CREAM, 2) + at(0, -128, bell(), size=.3)
@@ -85,7 +86,7 @@ def sailing_boat():
 def lake():
     planks = "".join(solid(polygon((x, -14), (x + 10, -14), (x + 8, 18), (x - 3, 18)), WOOD, 1.5) for x in (0, 11, 22))
     stones = "".join(solid(oval(x, y, r, r * .65), STEEL, 2) for x, y, r in ((-92, 2, 11), (-76, 8, 7), (128, 8, 9)))
-    return (at(64, 2, planks) + stones + at(-4, -78, sailing_boat(), size=.8)
+    return (at(64, 2, planks) + stones + at(-76, -82, sailing_boat(), size=.76)
             + "".join(at(x, y, reeds()) for x, y in ((-112, -2), (-140, -10), (36, 22), (112, 14))))
 
 
@@ -99,8 +100,9 @@ def factory():
     """The game's smoke rises from (147, -135)."""
     roof = "M-160 110V10L-100-28V10L-40-28V10L20-28V10H60V110Z"
     skylights = "".join(solid(polygon((x, -28), (x + 12, -18), (x + 12, 10), (x, 10)), SKY, 2) for x in (-100, -40, 20))
-    bricks = "".join(stroke(f"M{x} {y}h14m-7 7h14", tone(BRICK, -.3), 2, .6) for x, y in ((-150, 88), (-20, 90), (-96, 14)))
-    soot = "".join(flat(oval(x, y, r), "#8d8a94", .75) for x, y, r in ((92, -98, 11), (98, -112, 14), (86, -122, 11)))
+    bricks = "".join(stroke(f"M{x} {y}h14m-7 7h14", tone(BRICK, -.3), 2, .6)
+                     for x, y in ((-150, 88), (-20, 90), (-96, 14)))
+    soot = flat(outdoors.puffs((92, -92, 10), (98, -106, 14), (108, -122, 17), (88, -120, 12)), "#8d8a94", .8)
     return (plot(110, 190, 30) + soot + chimney(92, -82, 30) + chimney(147, -134, 30) + skylights
             + solid(path(roof), BRICK) + bricks + tube("M-164 12L-100-29M-88 3L-40-29M-28 3L20-29", SLATE, 3)
             + "".join(window(x, 48, 28, 28) for x in (-130, -82, -34, 14))
@@ -117,17 +119,17 @@ def drum(colour):
 def recycling_arrows(colour):
     """Three arrows that chase each other, 80 across."""
     arrow = stroke("M-21-4L-8-27Q0-37 8-27L13-18", colour, 10) + flat(polygon((0, -11), (27, -26), (24, 2)), colour)
-    return "".join(at(0, 4, arrow, turn=turn) for turn in (0, 120, 240))
+    return "".join(at(0, 3, at(0, -5, arrow, size=.86), turn=turn) for turn in (0, 120, 240))
 
 
 def sorting_yard():
     rollers = "".join(flat(oval(x, -6, 3.5), STEEL) for x in range(40, 150, 15))
     load = "".join(at(x, -25, thing(), size=.3) for x, thing in (
         (62, plastic.detergent_jug), (92, food.melon_rind), (122, garden.log)))
-    return (plot(22, 194, 72, "#e6d9b8") + solid(box(-132, -62, 250, 52, 2), "#7fd0c4")
-            + solid(box(-112, -52, 130, 42, 2), "#3f6f78", 2) + window(50, -42, 20, 14) + window(88, -42, 20, 14)
-            + solid(path("M-144-56Q-8-112 130-56Z"), TEAL) + shine("M-104-65Q-70-77-40-79", 4)
-            + plaque(-8, -76, recycling_arrows(LEAF), 22)
+    return (plot(22, 194, 72, "#e6d9b8") + solid(box(-136, -86, 264, 76, 2), "#c4ece2")
+            + solid(box(-122, -72, 146, 62, 2), "#4f8790", 2)
+            + solid(path("M-148-80L-128-116H120L140-80Z"), TEAL) + shine("M-120-108H-40", 4)
+            + plaque(74, -78, recycling_arrows(LEAF), 34)
             + tube("M48 0V16M136 0V16", STEEL, 3) + load + solid(box(30, -13, 122, 14, 7), SLATE, 2) + rollers
             + at(104, 66, litter.cardboard_box(), size=.5) + at(-112, 56, litter.tyre(), size=.42))
 
@@ -209,7 +211,7 @@ def assets():
     yield map_sprite("level_School", (256, 200), school(), anchor=LOW)
     yield map_sprite("level_waterRiver", (328, 160), lake(), anchor=LOW)
     yield map_sprite("level_Air_Cleaning", (388, 290), factory())
-    yield map_sprite("level_Garbage_Sorting ", (396, 204), sorting_yard())
+    yield map_sprite("level_Garbage_Sorting ", (396, 240), sorting_yard())
     yield map_sprite("level_Organic-Compost", (332, 220), compost_plant())
     yield map_sprite("level_Pellets", (268, 180), pellet_plant())
     yield map_sprite("level_Plastic_feul", (264, 196), fuel_plant())

@@ -34,13 +34,15 @@ def smoke():
 
 
 def three_bins():
-    return "".join(at(x, 30, emblem.wheelie_bin(colour, at(0, 0, thing(), size=.75)), size=.27)
-                   for x, (_, colour, thing) in zip((-42, 0, 42), map_life.BINS))
+    return "".join(at(x, 30, map_life.small_bin(colour, thing))
+                   for x, (_, colour, thing) in zip((-45, 0, 45), map_life.BINS))
 
 
 # File, word, colour, picture, and the picture's width. That of the sorting sign reaches over its distant badge.
-SIGNS = (("level_Road_Cleaning", "Road", ORANGE, sweeping, 124), ("level_School_Cleaning", "School", RED, blackboard, 124),
-         ("level_Water_Cleaning", "River", WATER, swimming, 124), ("level_Air_Cleaning_bord", "Air", "#6f8fe0", smoke, 124),
+SIGNS = (("level_Road_Cleaning", "Road", ORANGE, sweeping, 124),
+         ("level_School_Cleaning", "School", RED, blackboard, 124),
+         ("level_Water_Cleaning", "River", WATER, swimming, 124),
+         ("level_Air_Cleaning_bord", "Air", "#6f8fe0", smoke, 124),
          ("level_Garbage_Sorting", "Sorting", TEAL, three_bins, 208),
          ("level_Compost_Making_Plant", "Compost", LEAF, map_places.sprout, 124),
          ("level_Pellets_Making_Plant", "Pellets", "#d9903a", map_places.pellet_sack, 124),
@@ -49,12 +51,12 @@ SIGNS = (("level_Road_Cleaning", "Road", ORANGE, sweeping, 124), ("level_School_
 
 def signpost(word, colour, picture):
     top = -POST - BOARD_HEIGHT
-    face = box(-51, top + 6, 102, 58, 11)
+    face = box(-51, top + 25, 102, 57, 11)
     return (solid(box(-5, -POST - 6, 10, POST + 4, 3), WOOD, 2)
             + stroke(f"M-42 {top + 15}H42V{-POST - 15}H-42Z", WHITE, 38)
             + solid(box(-57, top, 114, BOARD_HEIGHT, 15), colour, 2.5) + flat(face, "#fffcf0")
-            + inside(face, at(0, top + 35, picture, size=.7))
-            + text(word, 0, -POST - 6, 19, WHITE, tone(colour, -.55), 4))
+            + inside(face, at(0, top + 53, picture, size=.7))
+            + text(word, 0, top + 20, 19, WHITE, tone(colour, -.55), 4))
 
 
 def medal(colour):
@@ -65,7 +67,7 @@ def medal(colour):
 def locked():
     padlock = (tube("M-8-6V-14a8 8 0 0 1 16 0V-6", STEEL, 2) + solid(box(-15, -7, 30, 25, 5), SLATE, 2.5)
                + flat(oval(0, 3, 4), WHITE) + stroke("M0 4V11", WHITE, 3))
-    return medal("#cfd5dc") + at(-19, -21, padlock, size=1.08)
+    return medal("#cfd5dc") + at(-19, -23, padlock, size=1.08)
 
 
 def unlocked():
@@ -73,7 +75,7 @@ def unlocked():
     star = polygon(*((math.sin(i * math.pi / 5) * reach, -math.cos(i * math.pi / 5) * reach)
                      for i, reach in enumerate((18, 9) * 5)))
     ribbons = "".join(at(x, y, solid(path("M-8 0H8V42L0 35L-8 42Z"), RED, 2), turn=turn) for turn in (-20, 14))
-    return ribbons + medal("#25a83c") + at(-19, -26, solid(star, SUN, 2), turn=-12)
+    return ribbons + medal("#25a83c") + at(-19, -24, solid(star, SUN, 2), turn=-12)
 
 
 def assets():

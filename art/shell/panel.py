@@ -34,18 +34,19 @@ def leaving():
     doorway = box(22, -92, 86, 180, 2)
     outside_view = (flat(doorway, fade(SKY, WHITE, towards=(0, 1))) + flat(oval(60, 80, 110, 56), GRASS)
                     + at(46, -62, outdoors.sun(False), size=.24))
-    arrow = "M30-2H58V-16L84 8L58 32V18H30Z"
+    arrow = "M40-12H70V-26L96-2L70 22V8H40Z"
     return vignette(flat(box(-150, -120, 300, 240, 0), "#d5ecf7"), flat(box(-150, 88, 300, 40, 0), "#e9c48d"),
                     solid(box(13, -101, 104, 190, 4), WHITE), inside(doorway, outside_view),
                     solid(polygon((108, -92), (138, -106), (138, 106), (108, 88)), RED), solid(oval(130, 6, 5), SUN, 2),
                     stroke(arrow, WHITE, 9), solid(path(arrow), ORANGE),
-                    at(-74, -30, people.guide(), size=.48))
+                    at(-74, -30, people.guide(), size=.45))
 
 
 def thanks():
     return vignette(flat(box(-150, -120, 300, 240, 0), fade("#ffe3ec", "#fff3d6")),
-                    at(72, 22, emblem.little_town(), size=.54), at(-74, -30, people.guide(right=people.OFFERING), size=.48),
-                    at(66, -76, buttons.heart_sign(RED), size=.95), at(116, -60, buttons.heart_sign(PINK), size=.5, turn=18))
+                    at(-70, -30, people.guide(right=people.OFFERING), size=.46),
+                    at(72, 14, emblem.little_town(), size=.52), at(58, -78, buttons.heart_sign(RED), size=.95),
+                    at(110, -66, buttons.heart_sign(PINK), size=.5, turn=18))
 
 
 def icon():

@@ -28,7 +28,8 @@ def clump(circles, colour, paint=solid):
     if paint is not solid:
         colour = mix(colour, HAZE, .36)
     shape = puffs(*circles)
-    lit = "".join(flat(oval(x, y + r * .1, r), tone(colour, -.14)) + flat(oval(x - r * .1, y - r * .12, r * .92), colour)
+    lit = "".join(flat(oval(x, y + r * .1, r), tone(colour, -.14))
+                  + flat(oval(x - r * .1, y - r * .12, r * .92), colour)
                   + flat(oval(x - r * .26, y - r * .38, r * .52, r * .42), mix(colour, "#f2ffa8", .3))
                   for x, y, r in circles)
     return (solid(shape, colour, 6) if paint is solid else "") + inside(shape, flat(shape, colour), lit)
@@ -87,7 +88,8 @@ def tree(paint=solid, colour=LEAF, fruit=None):
 
 def poplar(paint=solid, colour="#6cc24a"):
     """A slim tree, 80 across and 220 high."""
-    crown = ((0, -196, 22), (-9, -164, 26), (10, -150, 27), (-13, -118, 28), (14, -104, 27), (-9, -74, 28), (11, -66, 24))
+    crown = ((0, -196, 22), (-9, -164, 26), (10, -150, 27), (-13, -118, 28), (14, -104, 27), (-9, -74, 28),
+             (11, -66, 24))
     return paint(path("M-10 0L-6-60H6L10 0Z"), "#a9703f") + clump(crown, colour, paint)
 
 

@@ -4,12 +4,13 @@ import math
 from kit import *
 
 SKIN_LINE, LIPS, THROAT, TONGUE = "#96522c", "#b8504a", "#74222f", "#f7868c"
+LIT_SKIN = tone(SKIN, .1)
 EYE_X, MOUTH_Y, SOLES = 40, 62, 570
-FACE = path("M-90-14Q-92-96 0-96Q92-96 90-14Q98 44 66 80Q40 104 0 104Q-40 104-66 80Q-98 44-90-14Z")
+FACE = "M-90-14Q-92-96 0-96Q92-96 90-14Q98 44 66 80Q40 104 0 104Q-40 104-66 80Q-98 44-90-14Z"
 SHOULDER = (66, 160)
 
 # A pose of one arm: elbow, wrist, and whether the hand is open. Both arms are described as the one on our right.
-WAVING = ((134, 226), (172, 150), True)
+WAVING = ((132, 228), (164, 150), True)
 OFFERING = ((112, 246), (184, 232), True)
 ON_HIP = ((132, 236), (90, 288), False)
 HANGING = ((98, 244), (106, 322), False)
@@ -23,7 +24,7 @@ def both_sides(*parts):
 def _skin(*bones):
     """Strokes (path, width) that melt into one piece of skin with one outline."""
     return ("".join(stroke(d, SKIN_LINE, width + 6) for d, width in bones)
-            + "".join(stroke(d, tone(SKIN, .1), width) for d, width in bones))
+            + "".join(stroke(d, LIT_SKIN, width) for d, width in bones))
 
 
 def _open_hand():
@@ -46,7 +47,7 @@ def _arm(pose, shirt):
     sleeve = (solid(path("M-26-4Q-24-28 0-28Q26-26 27 2L28 46Q0 54-27 46Z"), shirt)
               + solid(path("M-28 40Q0 48 29 40V52Q0 60-28 52Z"), WHITE, 2.5))
     return (_skin((upper, 36), (fore, 31))
-            + at(wx, wy, _open_hand() if is_open else _fist(), stroke("M0 10V30", tone(SKIN, .1), 31), turn=hand_turn)
+            + at(wx, wy, _open_hand() if is_open else _fist(), stroke("M0 10V30", LIT_SKIN, 31), turn=hand_turn)
             + at(sx, sy, sleeve, turn=sleeve_turn))
 
 
@@ -65,9 +66,10 @@ def _leg(cloth, boots):
 def _body(arms, shirt, cloth, boots):
     dungarees = path("M-46 186H46L50 246Q56 268 70 272Q82 340 74 468H10L0 372L-10 468H-74Q-82 340-70 272"
                      "Q-56 268-50 246Z")
+    torso = path("M-26 122Q0 146 26 122L66 134Q72 200 68 290H-68Q-72 200-66 134Z")
     seam = tone(cloth, .6)
     return (solid(path("M-22 90H22V140H-22Z"), tone(SKIN, -.12))
-            + solid(path("M-26 122Q0 146 26 122L66 134Q72 200 68 290H-68Q-72 200-66 134Z"), shirt) + arms
+            + solid(torso, shirt) + arms + inside(box(-67, 132, 134, 82, 0), solid(torso, shirt, 0))
             + solid(path("M-27 119Q0 142 27 119L35 124Q0 162-35 124Z"), WHITE, 2.5)
             + solid(dungarees, cloth) + both_sides(
                 solid(path("M38 124L55 129L46 198H29Z"), tone(cloth, -.08)), solid(oval(36, 198, 8), SUN, 2),
@@ -91,13 +93,9 @@ def _open_eyes():
     return eyes
 
 
-def _face_paint():
-    return flat(oval(0, 0, 120), tone(SKIN, .1))
-
-
 def closed_eyes():
     """Lids that hide the open eyes when laid over them."""
-    return both_sides(inside(box(EYE_X - 25, -28, 58, 52, 16), _face_paint()),
+    return both_sides(flat(box(EYE_X - 25, -28, 58, 52, 16), LIT_SKIN),
                       stroke(f"M{EYE_X - 20} 2q20 18 40 0l7-3", HAIR, 4.5))
 
 
@@ -121,8 +119,8 @@ def mouth(width=30, gape=32, smile=8, teeth=True):
 
 def _face(with_mouth):
     return (both_sides(solid(oval(91, 18, 15, 19), SKIN), stroke("M94 10q7 6 0 16", SKIN_LINE, 2, .6))
-            + stroke(FACE[8:-1], SKIN_LINE, 6)
-            + inside(FACE, flat(FACE, tone(SKIN, -.04)), inside(oval(-5, -4, 93, 103), _face_paint()))
+            + stroke(FACE, SKIN_LINE, 6)
+            + inside(path(FACE), flat(path(FACE), tone(SKIN, -.04)), flat(oval(-5, -4, 93, 103), LIT_SKIN))
             + both_sides(flat(oval(60, 44, 24, 18), glow("#f4776b", .2), .7),
                          stroke("M24-39q16-10 33-1", HAIR, 5),
                          *(flat(oval(x, y, 1.7), SKIN_LINE, .55) for x, y in ((48, 36), (57, 41), (64, 34))))
