@@ -8,8 +8,12 @@ from scipy import signal
 from .audio import RATE, VOICE, count, duration, encode, faded, gain, levelled, output_of
 
 NEVER = math.inf
-VOICE_RATE = 32000
+VOICE_RATE = 30500  # it is made at 32000; played a little deeper, it is understood better
 SPARE = .1  # seconds between a line's end and the moment when the game cuts it
+PACE = .92  # a little slower than to a grown-up
+
+# Syllables and their stress. Festival's dictionary starts the second one with the "t", which then sounds like "ch".
+PRONUNCIATIONS = {"water": "((w ao t) 1) ((er) 0)", "dirty": "((d er t) 1) ((iy) 0)", "motor": "((m ow t) 1) ((er) 0)"}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -27,8 +31,14 @@ class Line:
 
 
 def spoken(words):
-    raw = output_of("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-otype", "raw", given=words.encode())
+    raw = output_of("text2wave", "-eval", _voice_setup(), "-otype", "raw", given=words.encode())
     return faded(_trimmed(signal.resample_poly(np.frombuffer(raw, np.int16) / 32768, RATE, VOICE_RATE)), rise=.01)
+
+
+def _voice_setup():
+    entries = "".join(f"""(lex.add.entry '("{word}" nil ({sounds})))""" for word, sounds in PRONUNCIATIONS.items())
+    return f"""(begin (voice_cmu_us_slt_arctic_hts) {entries}
+                      (set! hts_engine_params (cons '("-r" {PACE}) hts_engine_params)))"""
 
 
 def _trimmed(samples):
