@@ -38,8 +38,8 @@ def assets():
                     life=(1.9, 2.6), spread=(90, 40), angle=(-25, 205), speed=(250, 1750), drag=2.3,
                     gravity=(0, -480), size=(24, 42), spin=(-480, 480),
                     colours=(SUN, ORANGE, RED, PINK, PLUM, WATER, TEAL, GRASS), fadeOut=.2)
-    yield Particles(name="factry_smok.plist", picture=puff().name, burst=2, rate=8, duration=FOR_EVER,
-                    life=(2.2, 3), spread=(7, 3), angle=(78, 98), speed=(48, 66), drag=.55, gravity=(24, 0),
+    yield Particles(name="factry_smok.plist", picture=puff().name, burst=1, rate=6, duration=FOR_EVER,
+                    life=(2.2, 3), spread=(7, 3), angle=(78, 98), speed=(60, 78), drag=.55, gravity=(24, 0),
                     size=(38, 52), growth=2.7, spin=(-30, 30), colours=("#5c5a63", "#74707a", "#888189"),
                     opacity=.85, fadeIn=.06, fadeOut=.55)
     yield Particles(name="steam.plist", picture=puff().name, rate=16, duration=FOR_EVER, life=(1.2, 1.7),

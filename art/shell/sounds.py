@@ -1,6 +1,6 @@
 """The town's tune, and the jingle that greets the title."""
 from kit import music
-from kit.audio import VOICE, Sound, arranged, count, faded, levelled
+from kit.audio import CHEER, VOICE, Sound, arranged, count, duration, faded, levelled
 from kit.music import KICK, RIM, SHAKER, Part
 from kit.speech import spoken
 
@@ -24,8 +24,8 @@ def accompaniment(chords):
         return "|".join(bar.format(*CHORDS[chord]) for chord in chords)
     return [Part(music.BASS, following("{0} -:.5 {0}:.5 {1} -"), force=88),
             Part(music.GUITAR, following("- {2}:.5 {2}:.5 -:.5 {2}:.5 {2}"), force=66, pan=-25),
-            Part(music.DRUMS, following(f"{KICK} {RIM} {KICK} {RIM}"), force=58),
-            Part(music.DRUMS, following(f"{SHAKER}:.5 " * 8), force=46)]
+            Part(music.DRUMS, following(f"{KICK} {RIM} {KICK} {RIM}"), force=80),
+            Part(music.DRUMS, following(f"{SHAKER}:.5 " * 8), force=66)]
 
 
 def tune(_chance):
@@ -34,7 +34,7 @@ def tune(_chance):
     parts = [Part(music.MARIMBA, f"{VERSE}|{'-:4|' * 16}{VERSE}", force=108, pan=10),
              Part(music.FLUTE, VERSE, force=80, first_bar=8),
              Part(music.CLARINET, BRIDGE, force=80, first_bar=16),
-             Part(music.GLOCKENSPIEL, VERSE, force=58, pan=30, first_bar=24),
+             Part(music.GLOCKENSPIEL, VERSE, force=78, pan=30, first_bar=24),
              Part(music.PLUCKED_STRINGS, f"{ANSWER}|{'-:4|' * 8}{ANSWER}", force=72, pan=25, first_bar=8)]
     seconds = len(chords) * music.BEATS_IN_BAR * 60 / TEMPO
     return arranged(seconds, [(0, music.played(parts + accompaniment(chords), TEMPO))])
@@ -43,8 +43,9 @@ def tune(_chance):
 def greeting(_chance):
     run = "C5:.5 E5:.5 G5:.5 A5:.5 C6+E6:2"
     jingle = music.played([Part(music.MARIMBA, run), Part(music.GLOCKENSPIEL, run, force=70)], tempo=240)
-    return arranged(2.4, [(0, levelled(faded(jingle.mean(axis=0)[:count(1.4)], fall=.6), VOICE - 3)),
-                          (.85, levelled(spoken("Welcome to Tidy Town!"), VOICE))])
+    chime = levelled(faded(jingle.mean(axis=0)[:count(1.4)], fall=.6), CHEER)
+    cue, welcome = .85, levelled(spoken("Welcome to Tidy Town!"), VOICE)
+    return arranged(cue + duration(welcome), [(0, chime), (cue, welcome)])
 
 
 def assets():
