@@ -73,8 +73,8 @@ def tar_patch():
 
 def tar_stream():
     """It hangs from the top right corner of its picture, where the tipped can's spout is."""
-    return (solid(path("M-4 3Q-12 0-18 7Q-34 30-35 104Q-50 108-50 116Q-28 128-5 116Q-6 108-20 104Q-22 36-4 12Z"), TAR, 2)
-            + stroke("M-19 18Q-28 44-29 88", WHITE, 2.5, .4) + dots(TAR, 3, (-50, 98), (-7, 95)))
+    stream = path("M-4 3Q-12 0-18 7Q-34 30-35 104Q-50 108-50 116Q-28 128-5 116Q-6 108-20 104Q-22 36-4 12Z")
+    return solid(stream, TAR, 2) + stroke("M-19 18Q-28 44-29 88", WHITE, 2.5, .4) + dots(TAR, 3, (-50, 98), (-7, 95))
 
 
 def pest_face(x, y, colour):

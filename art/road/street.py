@@ -16,8 +16,8 @@ LEFT_LAWN, RIGHT_LAWN = -.63, 2.02
 CROSS_STREET_FAR, CROSS_STREET_NEAR = 146, 178
 BOTTOM = HEIGHT + 20
 
-# The brush's eraser uncovers the centre line from y = 742 up to y = 203, and no further.
-DASHES = ((210, 262), (280, 350), (372, 460), (486, 590), (620, 734))
+# The brush's eraser reaches only a little beyond the first and the last of these.
+DASHES = ((216, 268), (284, 352), (372, 456), (480, 578), (606, 712))
 LINE_WIDTH = .058  # as a difference of slopes
 SKID_MARKS = ("M520 730Q500 620 548 520", "M1140 680Q1128 590 1068 530")
 

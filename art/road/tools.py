@@ -50,12 +50,13 @@ def soil_bucket():
 def tar_can():
     """Its spout ends at (-60, -59), which is over the stream once the can is tipped."""
     drop = path("M0-17Q20 8 8 15Q0 19-8 15Q-20 8 0-17Z")
+    drips = path("M-34-34H40V-16q-6 8-10-2q-5 22-11 0q-12-4-18 1q-5 12-10-1q-8-4-12 2q-6 10-13-4Z")
     return (tube("M34-18Q64-20 62 10Q60 38 38 40", SLATE, 7)
             + solid(path("M-30 34Q-50 0-66-53L-53-63Q-42-26-26-8Z"), STEEL)
             + at(-59, -58, solid(oval(0, 0, 10, 5), TAR, 2), turn=-36)
             + patterned(path("M-32-34H38L44 56Q3 68-38 56Z"), ORANGE, flat(box(26, -36, 20, 104, 0), INK, .12),
                         stroke("M-40 49Q3 60 46 49", TAR, 5), shine("M-26-4L-29 38"),
-                        flat(path("M-34-34H40V-16q-6 8-10-2q-5 22-11 0q-12-4-18 1q-5 12-10-1q-8-4-12 2q-6 10-13-4Z"), TAR))
+                        flat(drips, TAR))
             + solid(oval(3, -34, 37, 11), STEEL) + flat(oval(3, -34, 31, 7), TAR) + stroke("M-14-36h14", WHITE, 2, .4)
             + at(3, 22, solid(oval(0, 0, 23), CREAM, 2), flat(drop, TAR), shine("M-6 4q-1 5 2 7", 2.5)))
 
