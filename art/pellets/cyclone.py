@@ -1,0 +1,94 @@
+"""The mill that grinds the dried chips, and the cyclone that whirls the powder out of the air and into a pot."""
+import math
+
+from kit import *
+from pellets.fire import GROUND
+from pellets.fittings import BORE, CHIPS_SIGN, GLASS, LINK, POWDER_SIGN, pipe_stand, process_sign, sight_glass
+from pellets.materials import POWDER, chips, dust_cloud, grains, powder_stream
+from plant.machinery import (BRASS, casing, cog, edge, electric_motor, flange, floor_shadow, flow_arrow, gauge, leg,
+                             pipe, porthole, rivets, rounded, valve_seat, warning_stripes)
+
+HANDLE_C, HANDLE_D, HANDLE_E = screen(46.21, 396.4), screen(313.39, 349.95), screen(641.7, 475.76)
+PIPE_START = 146  # clear of the dryer's last handle while the two slide together
+MILL_X, MILL_OUTLET = 658, 590
+X, SHOULDER, WAIST, NECK, SPOUT = 1006, 136, 268, 410, 486
+RADIUS, STRADDLE, INLET = 104, 156, 190
+
+
+def feed():
+    y = HANDLE_D[1]
+    return (pipe_stand(424, y, GROUND)
+            + pipe([(PIPE_START, LINK), (392, LINK), (424, y), (580, y)], BORE, bend=24)
+            + flange(PIPE_START, LINK, BORE) + sight_glass(322, LINK, chips((-26, 7), (0, -3), (26, 7), size=.8))
+            + flange(564, y, BORE) + valve_seat(*HANDLE_C) + valve_seat(*HANDLE_D))
+
+
+def mill():
+    grinders = at(-17, 4, cog(24, 8, PAPER)) + at(22, -8, cog(22, 8, SUN), turn=8) + chips((-14, -26), (16, 26), size=.6)
+    return (solid(box(476, 626, 110, 14, 5), SLATE) + leg(500, 634, GROUND, 16)
+            + electric_motor(524, 590, 82, 66, ORANGE) + casing(MILL_X - 88, 348, 176, 290, TEAL, 28)
+            + porthole(MILL_X, 414, 42, grinders) + process_sign(MILL_X, 502, CHIPS_SIGN, POWDER_SIGN)
+            + warning_stripes(MILL_X - 98, GROUND - 28, 196, 28, 8))
+
+
+def riser():
+    x = HANDLE_E[0]
+    dust = flat(box(-44, -24, 88, 48, 0), POWDER) + grains(-44, -24, 88, 48, 30)
+    return (pipe([(744, MILL_OUTLET), (x, MILL_OUTLET), (x, INLET), (X - RADIUS, INLET)], BORE)
+            + flange(754, MILL_OUTLET, BORE) + flange(X - RADIUS - 4, INLET, BORE) + sight_glass(x, 424, dust, turn=90)
+            + flow_arrow(x, 514, -90) + flow_arrow(866, INLET) + valve_seat(*HANDLE_E))
+
+
+def whirlwind():
+    """Around (0, 0), about 100 across."""
+    coils = ((-34, 46), (-18, 39), (-3, 31), (11, 23), (23, 15), (33, 8))
+    return "".join(tube(f"M{i % 2 * 5 - r} {y}a{r} {r / 4} 0 1 0 {r} {-r / 4}", POWDER, 4)
+                   for i, (y, r) in reversed(list(enumerate(coils))))
+
+
+def cyclone():
+    left, width = X - RADIUS, 2 * RADIUS
+    cone = polygon((left, WAIST), (left + width, WAIST), (X + 30, NECK), (X - 30, NECK))
+    bands = (rounded(box(left - 8, y - 9, width + 16, 18, 7), BRASS) + rivets((left + 6, y), (X + RADIUS - 6, y), 7, 3)
+             for y in (SHOULDER, WAIST))
+    return (pipe([(X, 100), (X, -10)], BORE) + flange(X, 84, BORE, upright=True)
+            + rounded(path(f"M{left} {SHOULDER}q10 -46 {RADIUS} -46t{RADIUS} 46Z"), PLUM, line=4)
+            + rounded(box(X - 27, NECK, 54, SPOUT - NECK, 0), STEEL) + flange(X, SPOUT, 50, BRASS, upright=True)
+            + rounded(cone, PLUM, line=4) + shine(f"M{left + 30} {WAIST + 24}l34 66")
+            + rounded(box(left, SHOULDER, width, WAIST - SHOULDER, 0), PLUM, line=4) + "".join(bands)
+            + porthole(X, 202, 54, flat(oval(0, 0, 54), GLASS), at(0, 4, whirlwind(), size=.92)) + gauge(X, 326, 26)
+            + flange(X, NECK - 4, 56, upright=True) + valve_seat(X + 1, 443, 33))
+
+
+def stand():
+    side = (stroke(f"M{STRADDLE} 380L70 300", edge(SLATE), 15) + stroke(f"M{STRADDLE} 380L70 300", SLATE, 10)
+            + leg(STRADDLE, WAIST, GROUND + 8, 20))
+    beam = box(-STRADDLE - 16, WAIST - 2, 2 * STRADDLE + 32, 22, 6)
+    return at(X, 0, side, at(0, 0, side, size=(-1, 1)), rounded(beam, SLATE, upright=False),
+              rivets((-STRADDLE, WAIST + 9), (STRADDLE, WAIST + 9), 2))
+
+
+def lever():
+    """It turns about (0, 0)."""
+    return (at(0, 0, solid(box(0, -8, 56, 16, 4), STEEL), solid(box(38, -15, 60, 30, 15), RED), shine("M52 -6h30"),
+               turn=-40) + solid(oval(0, 0, 20), RED) + solid(oval(0, 0, 9), SUN, 2))
+
+
+def falling_powder(phase):
+    """Seen from the spout's valve at (0, 0)."""
+    stream = powder_stream(lambda t: (2 + 4 * t * math.sin(math.tau * (t - phase)), 50 + 104 * t),
+                           lambda t: 34 + 16 * t, phase)
+    return stream + at(2, 150, dust_cloud(phase))
+
+
+def assets():
+    yield cut("phase3_Shadow.png", (510.05, 442.29), (1090, 720), floor_shadow(626, GROUND - 2, 190, 22),
+              *(floor_shadow(X + side * STRADDLE, GROUND + 6, 54, 10) for side in (-1, 1)))
+    yield cut("pellet_3pipe_1.png", (185.96, 426.88), (452, 660), feed())
+    yield cut("pellet_3pipe_2.png", (667.32, 414.89), (196, 540), riser())
+    yield cut("cyclone_sepatMOter.png", (480.55, 224.71), (366, 398), mill())
+    yield cut("cyclone_sepat_leg.png", (834.96, 330.01), (360, 466), stand())
+    yield cut("cyclone_sepat_Hot_Air_Dryer.png", (834.96, 525.7), (232, 510), cyclone())
+    yield sprite("cyclone_sepat_handle.png", (230, 230), lever(), anchor=(.1, .1))
+    for frame in range(3):
+        yield sprite(f"cyclone_sepat{frame + 1}.png", (100, 176), falling_powder(frame / 3), anchor=(.5, 1))
