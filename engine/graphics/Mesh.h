@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "graphics/Coverage.h"
+#include "graphics/Quad.h"
+
+namespace engine {
+
+struct Vertex {
+    float x, y;  ///< In the target's design units.
+    float u, v;
+    Colour tint;
+};
+
+/// Appends triangles for as much of `quad` as has something to show inside `view`.
+void triangulate(const Quad& quad, const Coverage& coverage, const Rect& view, std::vector<Vertex>& vertices);
+
+}  // namespace engine
