@@ -1,0 +1,27 @@
+#include "MaskNode.h"
+
+namespace game {
+
+MaskNode::MaskNode(const Node& maskedObject, std::unique_ptr<Sprite> mask)
+    : object(maskedObject), shape(std::move(mask)) {
+    shape->setBlend(kBlendErase);
+    masked = add(std::make_unique<Canvas>(kScreen), kCentre);
+    // The holes keep their colour and lose only their alpha, so the snapshot is not premultiplied.
+    masked->setBlend({Blend::Factor::SourceAlpha, Blend::Factor::OneMinusSourceAlpha});
+}
+
+void MaskNode::mask() {
+    masked->paint(object);
+    reDrawMask();
+}
+
+void MaskNode::maskWithClear(Colour colour) {
+    masked->clear(colour);
+    mask();
+}
+
+void MaskNode::reDrawMask() {
+    masked->paint(*shape, Channels::AlphaOnly);
+}
+
+}  // namespace game
