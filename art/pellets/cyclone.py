@@ -3,8 +3,8 @@ import math
 
 from kit import *
 from pellets.fire import GROUND
-from pellets.fittings import BORE, CHIPS_SIGN, GLASS, LINK, POWDER_SIGN, pipe_stand, process_sign, sight_glass
-from pellets.materials import POWDER, chips, dust_cloud, grains, powder_stream
+from pellets.fittings import BORE, CHIPS_SIGN, LINK, POWDER_SIGN, process_sign, sight_glass
+from pellets.materials import POWDER, chips, dust_cloud, grains, powder_heap, powder_stream
 from plant.machinery import (BRASS, casing, cog, edge, electric_motor, flange, floor_shadow, flow_arrow, gauge, leg,
                              pipe, porthole, rivets, rounded, valve_seat, warning_stripes)
 
@@ -12,19 +12,20 @@ HANDLE_C, HANDLE_D, HANDLE_E = screen(46.21, 396.4), screen(313.39, 349.95), scr
 PIPE_START = 146  # clear of the dryer's last handle while the two slide together
 MILL_X, MILL_OUTLET = 658, 590
 X, SHOULDER, WAIST, NECK, SPOUT = 1006, 136, 268, 410, 486
-RADIUS, STRADDLE, INLET = 104, 156, 190
+BLOWN = ((-30, 12), (-8, 12), (14, 13), (32, 10), (-22, -6), (2, -6), (26, -9))
+RADIUS, STRADDLE, INLET = 104, 138, 190
 
 
 def feed():
     y = HANDLE_D[1]
-    return (pipe_stand(424, y, GROUND)
-            + pipe([(PIPE_START, LINK), (392, LINK), (424, y), (580, y)], BORE, bend=24)
-            + flange(PIPE_START, LINK, BORE) + sight_glass(322, LINK, chips((-26, 7), (0, -3), (26, 7), size=.8))
+    return (pipe([(PIPE_START, LINK), (392, LINK), (424, y), (580, y)], BORE, bend=24)
+            + flange(PIPE_START, LINK, BORE) + sight_glass(322, LINK, chips(*BLOWN, size=.75))
             + flange(564, y, BORE) + valve_seat(*HANDLE_C) + valve_seat(*HANDLE_D))
 
 
 def mill():
-    grinders = at(-17, 4, cog(24, 8, PAPER)) + at(22, -8, cog(22, 8, SUN), turn=8) + chips((-14, -26), (16, 26), size=.6)
+    grinders = (at(-17, 4, cog(24, 8, PAPER)) + at(22, -8, cog(22, 8, SUN), turn=8)
+                + chips((-20, -26), (-2, -32), size=.6) + at(0, 40, powder_heap(36, 18, 4)))
     return (solid(box(476, 626, 110, 14, 5), SLATE) + leg(500, 634, GROUND, 16)
             + electric_motor(524, 590, 82, 66, ORANGE) + casing(MILL_X - 88, 348, 176, 290, TEAL, 28)
             + porthole(MILL_X, 414, 42, grinders) + process_sign(MILL_X, 502, CHIPS_SIGN, POWDER_SIGN)
@@ -41,9 +42,11 @@ def riser():
 
 def whirlwind():
     """Around (0, 0), about 100 across."""
-    coils = ((-34, 46), (-18, 39), (-3, 31), (11, 23), (23, 15), (33, 8))
-    return "".join(tube(f"M{i % 2 * 5 - r} {y}a{r} {r / 4} 0 1 0 {r} {-r / 4}", POWDER, 4)
-                   for i, (y, r) in reversed(list(enumerate(coils))))
+    rings = ((6, 34, 7), (8, 24, 12), (5, 13, 19), (0, 1, 26), (-3, -12, 34), (0, -26, 42))
+    funnel = "".join(solid(oval(x, y, r, 5 + r / 5), POWDER, 1.5) for x, y, r in rings)
+    gusts = stroke("M-44 -4q4 10 18 13M42 -6q0 10 -12 15M-22 20q4 7 14 9M-26 -21q24 8 52 0", WHITE, 2.5, .9)
+    return (funnel + flat(oval(0, -28, 30, 6), WOOD) + gusts
+            + dots(POWDER, 2, (-36, 18), (34, 20), (-18, 36), (24, 33), (-46, -12), (47, -10)))
 
 
 def cyclone():
@@ -56,7 +59,7 @@ def cyclone():
             + rounded(box(X - 27, NECK, 54, SPOUT - NECK, 0), STEEL) + flange(X, SPOUT, 50, BRASS, upright=True)
             + rounded(cone, PLUM, line=4) + shine(f"M{left + 30} {WAIST + 24}l34 66")
             + rounded(box(left, SHOULDER, width, WAIST - SHOULDER, 0), PLUM, line=4) + "".join(bands)
-            + porthole(X, 202, 54, flat(oval(0, 0, 54), GLASS), at(0, 4, whirlwind(), size=.92)) + gauge(X, 326, 26)
+            + porthole(X, 202, 46, at(0, 3, whirlwind(), size=.85)) + gauge(X, 326, 26)
             + flange(X, NECK - 4, 56, upright=True) + valve_seat(X + 1, 443, 33))
 
 
@@ -89,6 +92,6 @@ def assets():
     yield cut("cyclone_sepatMOter.png", (480.55, 224.71), (366, 398), mill())
     yield cut("cyclone_sepat_leg.png", (834.96, 330.01), (360, 466), stand())
     yield cut("cyclone_sepat_Hot_Air_Dryer.png", (834.96, 525.7), (232, 510), cyclone())
-    yield sprite("cyclone_sepat_handle.png", (230, 230), lever(), anchor=(.1, .1))
+    yield sprite("cyclone_sepat_handle.png", (300, 300), lever(), anchor=(.1, .1))
     for frame in range(3):
         yield sprite(f"cyclone_sepat{frame + 1}.png", (100, 176), falling_powder(frame / 3), anchor=(.5, 1))

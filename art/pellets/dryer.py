@@ -3,8 +3,8 @@ from kit import *
 from pellets.fire import GROUND, furnace
 from pellets.fittings import BORE, LINK, pipe_stand, puffs, window
 from pellets.materials import chips
-from plant.machinery import (BRASS, DARK, LIT, badge, edge, flame, flange, floor_shadow, flow_arrow, gauge, lamp, pipe,
-                             plate, porthole, ring_of, rivet, rivets, rounded, valve_seat, vent, vessel_back)
+from plant.machinery import (BRASS, DARK, LIT, edge, flange, floor_shadow, flow_arrow, gauge, lamp, pipe, plate,
+                             porthole, ring_of, rivet, rivets, rounded, valve_seat, vessel_back)
 
 X, RIM, RADIUS, DEPTH = 458, 188, 190, 26
 DRUM_TOP, DRUM_AXIS = 324, 392
@@ -28,9 +28,8 @@ def bowl():
 def drum_window(running):
     paddles = "".join(f"M{x - 12} 30Q{x + 8} 0 {x + 12} -30" for x in range(-68, 80, 34))
     screw = rounded(box(-90, -6, 180, 12, 0), STEEL, upright=False, line=2) + tube(paddles, STEEL, 4)
-    if running:
-        return window(508, DRUM_AXIS, 164, 72, fade(ORANGE, SUN, towards=(0, 1)), screw, chips(*TUMBLING, size=.85))
-    return window(508, DRUM_AXIS, 164, 72, DARK, screw)
+    backing, load = (fade("#a8321a", ORANGE, towards=(0, 1)), chips(*TUMBLING, size=.85)) if running else (DARK, "")
+    return window(508, DRUM_AXIS, 164, 72, backing, screw, load)
 
 
 def drum():
@@ -48,8 +47,7 @@ def chimney():
 
 
 def dryer():
-    return (vessel_back(X, RIM, RADIUS, DEPTH, TEAL) + chimney() + furnace() + badge(594, 520, 31, at(0, 20, flame(),
-            size=.78)) + vent(572, 576, 44, 3, "#d9694c", 13) + drum())
+    return vessel_back(X, RIM, RADIUS, DEPTH, TEAL) + chimney() + furnace() + drum()
 
 
 def switch(on):
@@ -63,8 +61,8 @@ def switch(on):
 def fan():
     blade = solid(path("M0 0C-22 -14 -16 -42 4 -41C20 -38 14 -14 0 0Z"), tone(STEEL, .4), 2)
     blades = (at(0, 0, blade, turn=turn) for turn in range(0, 360, 72))
-    return at(*FAN, solid(oval(0, 0, 78), PLUM, 4), shine("M-66 -22A70 70 0 0 1 -24 -65"),
-              *(rivet(*point, 3) for point in ring_of(10, 68, 18)[:5]),
+    return at(*FAN, solid(oval(0, 0, 78), PLUM, 4), shine("M-63 -31A70 70 0 0 1 -46 -53"),
+              *(rivet(*point, 3) for point in ring_of(10, 68, 18)),
               porthole(0, 0, 46, *blades, solid(oval(0, 0, 10), SUN, 2)))
 
 
@@ -79,11 +77,12 @@ def outlet():
     return (pipe([(714, DRUM_AXIS), (760, DRUM_AXIS), (760, y), (FAN[0], y)], BORE, bend=30)
             + pipe([(FAN[0], LINK), (1240, LINK)], BORE) + flange(714, DRUM_AXIS, BORE) + flange(888, y, BORE)
             + flange(1046, LINK, BORE) + fan() + valve_seat(*HANDLE_A) + valve_seat(*HANDLE_B)
-            + flow_arrow(1200, LINK))
+            + flow_arrow(1196, LINK))
 
 
 def link():
-    return pipe_stand(1296, LINK, GROUND) + pipe([(1236, LINK), (PIPE_END, LINK)], BORE) + flow_arrow(1296, LINK)
+    return (pipe_stand(1304, LINK, GROUND) + pipe([(1244, LINK), (PIPE_END, LINK)], BORE) + flange(1246, LINK, BORE)
+            + flow_arrow(1304, LINK))
 
 
 def assets():
@@ -97,4 +96,4 @@ def assets():
               drum_window(running=True), puffs(CHIMNEY[0], CHIMNEY[1] - 8))
     yield cut("Fire_PipeShadow.png", (747.57, 424.37), (220, 616), hangers())
     yield cut("Fire_Pipe.png", (753.08, 421.37), (636, 168), outlet())
-    yield cut("org_pipe.png", (1144.08, 218.63), (160, 408), link())
+    yield cut("org_pipe.png", (1144.08, 218.63), (164, 424), link())

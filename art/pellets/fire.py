@@ -2,15 +2,20 @@
 import math
 
 from kit import *
-from plant.machinery import DARK, flame
+from plant.machinery import DARK, badge, flame, vent
 from things.garden import BARK, SAPWOOD, cut_end
 
 X, HEARTH = 430, 612
 LEFT, TOP, RIGHT, GROUND = 268, 440, 648, 660
-MOUTH = f"M{X - 98} {HEARTH}V548a98 74 0 0 1 196 0V{HEARTH}Z"
 BRICK, STONE = "#d9694c", "#ead9bd"
 FLAMES = ((-52, 1.35), (52, 1.4), (-24, 1.75), (26, 1.8), (0, 2.05))  # where each stands, and its size
-MATCH = (124, 140)  # held by its bottom right corner; it lights the fire when this box reaches the flames
+MATCH = (124, 196)  # held by its bottom right corner; it lights the fire when this box reaches the flames
+
+
+def arch(inset=0):
+    """The line of the stones round the fire, or one that runs inside it."""
+    rx, ry = 98 - inset, 74 - inset
+    return f"M{X - rx} {HEARTH}V548a{rx} {ry} 0 0 1 {2 * rx} 0V{HEARTH}"
 
 
 def bricks():
@@ -22,11 +27,11 @@ def bricks():
 
 def furnace():
     wall = box(LEFT, TOP, RIGHT - LEFT, GROUND - TOP - 14, 6)
-    arch = MOUTH.removesuffix("Z")
-    joints = f'<path d="{arch}" fill="none" stroke="{tone(STONE, -.4)}" stroke-width="22" stroke-dasharray="2 29"/>'
+    joints = f'<path d="{arch()}" fill="none" stroke="{tone(STONE, -.4)}" stroke-width="22" stroke-dasharray="2 29"/>'
     return (patterned(wall, BRICK, flat(wall, tone(BRICK, .55)), bricks(), flat(box(LEFT, TOP, 400, 34, 0), INK, .18),
                       flat(box(RIGHT - 16, TOP, 16, 220, 0), INK, .14), line=4)
-            + flat(path(MOUTH), fade(DARK, "#51404a", towards=(0, 1))) + tube(arch, STONE, 20) + joints
+            + flat(path(arch()), fade(DARK, "#51404a", towards=(0, 1))) + tube(arch(), STONE, 20) + joints
+            + badge(594, 520, 31, at(0, 20, flame(), size=.78)) + vent(572, 576, 44, 3, BRICK, 13)
             + solid(box(X - 122, HEARTH - 4, 244, 22, 7), STONE)
             + solid(box(LEFT - 12, GROUND - 22, RIGHT - LEFT + 24, 22, 7), SLATE))
 
@@ -38,7 +43,8 @@ def billet(x, y, turn):
 
 def logs():
     ends = (cut_end(X + x, HEARTH - 19, 15, 14) for x in (-31, 0, 31))
-    return billet(X - 30, HEARTH - 36, -24) + at(2 * X, 0, billet(X - 30, HEARTH - 36, -24), size=(-1, 1)) + "".join(ends)
+    leaning = billet(-30, -36, -24)
+    return at(X, HEARTH, leaning, at(0, 0, leaning, size=(-1, 1))) + "".join(ends)
 
 
 def flames(phase):
@@ -52,8 +58,9 @@ def flames(phase):
 
 
 def firelight():
-    return (inside(box(X - 86, 480, 172, HEARTH - 484, 0), flat(oval(X, 570, 100, 90), glow("#ff8a2a", .3), .9))
-            + flat(oval(X, 556, 160, 108), glow(SUN, .3), .4))
+    embers = fade("#4a1c1c", "#9c2f1a", ORANGE, towards=(0, 1))
+    return (inside(box(LEFT, TOP, RIGHT - LEFT, HEARTH - TOP - 6, 0), flat(path(arch(13)), embers))
+            + flat(oval(X, 570, 156, 92), glow(SUN, .2), .4))
 
 
 def match(burning):

@@ -30,8 +30,9 @@ def window(x, y, w, h, backing, *view):
 def sight_glass(x, y, *view, turn=0):
     """A length of glass in a pipe."""
     glass = box(-44, -BORE / 2 - 2, 88, BORE + 4, 4)
-    return at(x, y, patterned(glass, GLASS, *view, shine("M-30 -16h60", 4)), flange(-48, 0, BORE, BRASS),
-              flange(48, 0, BORE, BRASS), turn=turn)
+    outline = f'<{glass} fill="none" stroke="{edge(STEEL)}" stroke-width="3"/>'
+    return at(x, y, flat(glass, GLASS), inside(glass, *view), shine("M-30 -16h60", 4), outline,
+              flange(-48, 0, BORE, BRASS), flange(48, 0, BORE, BRASS), turn=turn)
 
 
 def pipe_stand(x, axis, foot):
@@ -40,11 +41,11 @@ def pipe_stand(x, axis, foot):
             + rounded(box(x - 22, axis + BORE / 2 - 4, 44, 16, 6), SLATE))
 
 
-def puffs(x, y, colour=WHITE):
-    """Steam or smoke that rises from (x, y)."""
+def puffs(x, y):
+    """Steam that rises from (x, y)."""
     def puff(dx, dy, size):
         lobes = ((-11, 3), (0, -6), (12, 2), (1, 6))
-        return at(x + dx, y + dy, dots(tone(STEEL, .1), 13, *lobes), dots(colour, 11, *lobes), size=size)
+        return at(x + dx, y + dy, dots(tone(STEEL, .1), 13, *lobes), dots(WHITE, 11, *lobes), size=size)
 
     return puff(0, -12, .55) + puff(-14, -42, .85) + puff(8, -84, 1.2)
 

@@ -76,9 +76,9 @@ def powder_stream(course, width, phase):
 
 def dust_cloud(phase):
     """Where a stream of powder lands."""
-    billows = ((x, y, 13 + 4 * math.sin(math.tau * phase + x)) for x, y in ((-28, 3), (28, 3), (-12, -3), (13, -2),
-                                                                            (0, 6)))
-    return "".join(flat(oval(x, y, round(r, 1)), tone(POWDER, .4), .85) for x, y, r in billows)
+    billows = [oval(x, y, round(13 + 4 * math.sin(math.tau * phase + x), 1))
+               for x, y in ((-28, 3), (28, 3), (-12, -3), (13, -2), (0, 6))]
+    return blurred(1.5, *(flat(billow, tone(POWDER, .35)) for billow in billows))
 
 
 def pellet(kind):
@@ -93,9 +93,10 @@ def pellet_heap(width, height, size=1):
     """A mound that stands on (0, 0)."""
     chance = random.Random(3)
     pitch = round(13 * size)
-    heap = flat(path(f"M{pitch - width / 2} 0Q0 {2 * (pitch - height)} {width / 2 - pitch} 0Z"), tone(PELLET, -.5))
+    heap = inside(box(-width, -height, 2 * width, height, 0),
+                  flat(oval(0, 0, width / 2 - 1.5 * pitch, height - 1.5 * pitch), tone(PELLET, -.5)))
     for rise in range(height - round(1.3 * pitch), 0, -round(.7 * pitch)):
-        reach = int((width / 2 - pitch) * math.sqrt(1 - (rise + pitch) / height))
+        reach = int((width / 2 - pitch) * math.sqrt(1 - ((rise + pitch / 2) / height) ** 2))
         places = list(range(-reach, reach + 1, pitch))
         chance.shuffle(places)
         heap += "".join(at(x, -rise, pellet(chance.randrange(len(PELLETS))), turn=chance.randint(35, 145), size=size)
@@ -108,4 +109,4 @@ def assets():
         yield sprite(f"pellets_wood_cut{number}.png", (40, 36), chip)
     yield sprite("pellets_wood_Powder.png", (236, 112), at(0, -6, powder_heap(115, 48, 46)))
     for kind, (length, _) in enumerate(PELLETS):
-        yield sprite(f"Pellets_use{kind + 1}.png", (16, length + 2), pellet(kind))
+        yield sprite(f"Pellets_use{kind + 1}.png", (18, length + 4), pellet(kind))

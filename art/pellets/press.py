@@ -15,8 +15,8 @@ TRAY_COLOUR = "#57b85a"
 
 
 def funnel():
-    return (electric_motor(X + 118, 310, 78, 56, PLUM) + pipe([(X - 70, 316), (X - 128, 316), (X - 128, 346)], 16)
-            + gauge(X - 128, 300, 26) + rounded(box(X - 72, 250, 144, BODY_TOP - 250, 6), tone(STEEL, .1))
+    return (electric_motor(X + 118, 310, 78, 56, PLUM) + pipe([(X - 122, 310), (X - 122, BODY_TOP)], 14)
+            + gauge(X - 122, 298, 28) + rounded(box(X - 72, 250, 144, BODY_TOP - 250, 6), tone(STEEL, .1))
             + vessel_front(*HOPPER_MOUTH, 66, 80, TEAL, shine("M-116 32l26 26", 6))
             + rounded(box(X - 86, BODY_TOP - 12, 172, 16, 6), SLATE, upright=False) + valve_seat(*HANDLE_1))
 
@@ -61,9 +61,9 @@ def outlet():
 
 def pouring(phase):
     """From the lip of the tipped pot into the hopper."""
-    stream = powder_stream(lambda t: (536 + 104 * t - 34 * t * t, 112 + 14 * t + 56 * t * t),
-                           lambda t: 10 + 30 * min(1, 4 * t), phase)
-    return stream + at(606, 176, dust_cloud(phase))
+    stream = powder_stream(lambda t: (530 + 60 * t + 26 * t * t, 84 + 96 * t), lambda t: 2 + 34 * min(1, 2.2 * t) ** .7,
+                           phase)
+    return stream + at(616, 178, dust_cloud(phase), size=.85)
 
 
 def assets():
@@ -73,8 +73,8 @@ def assets():
     yield cut("pellet_pipe.png", (470.66, 216.68), (414, 284), columns())
     yield cut("pellet_base.png", (472.12, 332.52), (402, 190), body())
     yield cut("pellet_top_pot_back.png", (471.47, 486.22), (324, 272), vessel_back(*HOPPER_MOUTH, TEAL))
-    yield cut("pellet_top_pot_fill.png", (470.98, 593.06), (296, 84), at(X, 182, powder_heap(141, 44, 28)))
+    yield cut("pellet_top_pot_fill.png", (470.98, 593.06), (296, 84), at(X, 182, powder_heap(141, 36, 28)))
     yield cut("pellet_top_pot_front.png", (471.47, 486.22), (350, 212), funnel())
     yield cut("Pellet_side_pipe.png", (910.38, 138.86), (598.5, 178), outlet(), squeeze=1 / 1.05)
     for frame in range(4):
-        yield cut(f"pellet_puring_{frame + 1}.png", (325.23, 710.36), (180, 160), pouring(frame / 4), anchor=(.1, .9))
+        yield cut(f"pellet_puring_{frame + 1}.png", (325.23, 710.36), (190, 168), pouring(frame / 4), anchor=(.1, .9))

@@ -9,7 +9,7 @@ from plant.mains import AXIS, BORE, hanger
 from plant.sack import SACK, sack_back, sack_front, sealed_sack
 
 SACKCLOTH = "#3fa4ee"
-WAVES = 3  # how often the pattern of falling pellets repeats between the pipe and the hopper
+WAVES, PER_WAVE = 3, 4  # the falling pellets are one pattern, repeated between the pipe and the hopper
 
 
 def label():
@@ -22,10 +22,10 @@ def falling_pellets(frame):
     reach, phase = min(1, (frame + 1) / 4), frame % 3 / 3
     chance = random.Random(4)
     falling = ""
-    for kind in range(7):
-        spread, turn = chance.uniform(-16, 16), chance.randrange(180)
+    for kind in range(PER_WAVE):
+        spread, turn = (-1) ** kind * chance.uniform(6, 16), chance.randrange(180)
         for wave in range(WAVES):
-            t = (wave + (kind / 7 + phase) % 1) / WAVES
+            t = (wave + (kind / PER_WAVE + phase) % 1) / WAVES
             if t <= reach:
                 x, y = FEED_MOUTH + 2 + (64 + spread) * t, FEED_AXIS + 6 - spread * (1 - t) + 66 * t * t
                 falling += at(round(x, 1), round(y, 1), pellet(kind), turn=round(turn + 120 * t), size=.85)
@@ -42,8 +42,8 @@ def assets():
     yield sprite("pallets_Back.png", SACK, sack_back(SACKCLOTH))
     yield sprite("pallets_Front.png", SACK, sack_front(SACKCLOTH, label()))
     yield sprite("pallets_Close.png", SACK, sealed_sack(SACKCLOTH, label()))
-    yield sprite("palletsfill_packet.png", (92, 52), at(0, -10, pellet_heap(92, 36, .75)), anchor=(.5, 0))
-    yield sprite("pallets_hopper_full.png", (270, 70), at(9, -4, pellet_heap(244, 60, .85)), anchor=(.5, 0))
+    yield sprite("palletsfill_packet.png", (96, 52), at(0, -10, pellet_heap(90, 36, .75)), anchor=(.5, 0))
+    yield sprite("pallets_hopper_full.png", (270, 70), at(9, -8, pellet_heap(240, 46, .85)), anchor=(.5, 0))
     for frame in range(6):
         yield part(f"pallets_anim_out{frame + 1}.png", (210.44, 571.1), (120, 130), falling_pellets(frame))
     yield part("pellet3_pipe.png", (1029.82, 703.8), (2244, 130), main_pipe_ends(), widened=1.2)

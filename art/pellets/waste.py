@@ -5,8 +5,8 @@ from things import garden
 # Each thing, and its picture's size, which is tight because the heap is. Later ones lie on top, so they are airy.
 WASTE = (
     (garden.stump, (92, 74)),
-    (garden.leafy_branch, (96, 74)),
-    (garden.fern, (68, 80)),
+    (garden.wilted_flower, (90, 92)),
+    (garden.pine_cone, (68, 76)),
     (garden.grass_tuft, (102, 82)),
     (garden.log, (86, 80)),
     (garden.oak_leaf, (80, 74)),
@@ -16,9 +16,9 @@ WASTE = (
     (garden.bare_branch, (98, 74)),
     (garden.maple_leaf, (90, 92)),
     (garden.stick_bundle, (98, 90)),
-    (garden.pine_cone, (68, 76)),
+    (garden.fern, (68, 80)),
     (garden.twig, (98, 78)),
-    (garden.wilted_flower, (90, 92)),
+    (garden.leafy_branch, (96, 74)),
 )
 
 
