@@ -6,6 +6,7 @@ namespace game {
 
 std::unique_ptr<Scene> firstSceneOf(int level) {
     switch (level) {
+        case 1: return RoadClean::scene();
         default: return RoadClean::scene();
     }
 }

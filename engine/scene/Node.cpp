@@ -35,19 +35,18 @@ Particles* Node::addParticles(const std::string& description, Point position, in
     return add(std::make_unique<Particles>(description), position, {.z = z});
 }
 
-void Node::adopt(std::unique_ptr<Node> child, Point position, const Look& look) {
-    child->parent_ = this;
-    child->position_ = position;
-    child->z_ = look.z;
-    child->anchor_ = look.anchor;
-    child->scale_ = look.scale;
-    child->rotation_ = look.rotation;
-    child->opacity_ = look.opacity;
-    child->shown_ = look.shown;
-    insert(std::move(child));
+void Node::dress(Point position, const Look& look) {
+    position_ = position;
+    z_ = look.z;
+    anchor_ = look.anchor;
+    scale_ = look.scale;
+    rotation_ = look.rotation;
+    opacity_ = look.opacity;
+    shown_ = look.shown;
 }
 
 void Node::insert(std::unique_ptr<Node> child) {
+    child->parent_ = this;
     const auto above = std::partition_point(children_.begin(), children_.end(),
                                             [z = child->z_](const auto& other) { return other->z_ <= z; });
     children_.insert(above, std::move(child));

@@ -48,10 +48,16 @@ public:
     // The tree.
 
     template <std::derived_from<Node> Kind>
-    Kind* add(std::unique_ptr<Kind> child, Point position = {}, const Look& look = {}) {
+    Kind* add(std::unique_ptr<Kind> child) {
         Kind* added = child.get();
-        adopt(std::move(child), position, look);
+        insert(std::move(child));
         return added;
+    }
+
+    template <std::derived_from<Node> Kind>
+    Kind* add(std::unique_ptr<Kind> child, Point position, const Look& look = {}) {
+        child->dress(position, look);
+        return add(std::move(child));
     }
 
     Sprite* addSprite(const std::string& picture, Point position = {}, const Look& look = {});
@@ -165,7 +171,7 @@ private:
         return [self = static_cast<Self*>(this), method] { (self->*method)(); };
     }
 
-    void adopt(std::unique_ptr<Node> child, Point position, const Look& look);
+    void dress(Point position, const Look& look);
     void insert(std::unique_ptr<Node> child);
     std::unique_ptr<Node> detach();
     template <typename OnChild, typename OnSelf>
