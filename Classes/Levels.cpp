@@ -1,12 +1,14 @@
 #include "Levels.h"
 
 #include "RoadClean.h"
+#include "Sorting.h"
 
 namespace game {
 
 std::unique_ptr<Scene> firstSceneOf(int level) {
     switch (level) {
         case 1: return RoadClean::scene();
+        case 5: return Sorting::scene();
         default: return RoadClean::scene();
     }
 }

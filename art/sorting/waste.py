@@ -4,8 +4,6 @@ from things import bins, food, garden, plastic
 
 WIDE, TALL, ROUND = (80, 62), (56, 78), (78, 74)
 SCALE = .76
-# A belt widens the pieces on it by 1.35, but a dragged piece is not widened. This shares the difference between them.
-SQUEEZE = .85
 
 # In the order of the pieces' numbers, which decide their bins. Piece 17 hangs over its belt's end and must be narrow.
 PIECES = (
@@ -37,7 +35,7 @@ def sign(name, colour, examples):
 
 def assets():
     for number, (thing, size) in enumerate(PIECES, 1):
-        yield sprite(f"Sorting_Wast{number}.png", size, lying(at(0, -1, thing(), size=SCALE)), squeeze=SQUEEZE)
+        yield sprite(f"Sorting_Wast{number}.png", size, lying(at(0, -1, thing(), size=SCALE)))
     for body, front, name, colour, examples in BINS:
         yield sprite(body, BIN_SIZE, shadow(0, 66, 128, 15), at(0, BIN_MIDDLE, bins.back(colour), size=BIN_SCALE),
                      anchor=BIN_ANCHOR)
