@@ -31,7 +31,6 @@ def assets():
     for number, (draw, turn) in enumerate(PIECES, 1):
         size, scale = (LARGE_SIZE, 1.3) if number in (ON_THE_BANK, *LARGE) else (SIZE, .9)
         thing = at(0, 0, draw(), turn=turn, size=scale)
-        wash = rings(0, 24, 42, SCUM) if number in AFLOAT else ""
-        yield sprite(f"rever_waste{number}.png", size, wash, thing)
+        yield sprite(f"rever_waste{number}.png", size, thing)
         if number not in (ON_THE_BANK, *AFLOAT):
             yield sprite(f"rever_waste{number}_{number}.png", size, half_sunk(thing, size))

@@ -13,9 +13,11 @@ RIVER = path(NEAR_SHORE + f"V{FAR_SHORE - 14}H-40Z")
 CENTRE = (520.43, 274.08)
 WIDENED = 1.35
 FRAMES = 13
-# All the frames stay in memory, so they hold only the ripples of the open water. This is also where it can be tapped.
-RIPPLE_AREA = (640 * WIDENED, 208)
+# From shore to shore and from edge to edge, because this is also where the river can be tapped.
+RIPPLE_AREA = (1024 * WIDENED, 392)
 MURK_AREA = (1024 * WIDENED, 408)
+# Where the ball and the cup float. Their pictures also serve in the net, so their rings belong to the water.
+EDDIES = ((709.15, 332.04), (373.22, 425.34))
 
 
 def wavelet(length, colour, width, opacity):
@@ -34,16 +36,16 @@ def ripples(frame):
     """Each ripple swells, drifts downstream and melts away once in a round of the frames, so the round has no seam."""
     chance = random.Random(3)
     out = ""
-    for row in range(6):
-        for column in range(7):
+    for row in range(8):
+        for column in range(11):
             age = (frame / FRAMES + chance.random()) % 1
             strength = math.sin(math.pi * age)
-            x = -378 + column * 112 + row % 2 * 44 + chance.uniform(-18, 18) + 30 * age
-            y = -88 + row * 33 + chance.uniform(-8, 8)
-            length = (chance.uniform(34, 54) + row * 4) * (.6 + .4 * strength)
+            x = 10 + column * 128 + row % 2 * 56 + chance.uniform(-24, 24) + 30 * age
+            y = FAR_SHORE + 36 + row * 39 + chance.uniform(-8, 8)
+            length = (chance.uniform(30, 48) + row * 4) * (.6 + .4 * strength)
             out += at(x + 3, y + 4, wavelet(length, tone(DEEP, -.3), 5, strength * .55))
             out += at(x, y, wavelet(length, WHITE, 4.5, strength))
-    return out
+    return inside(RIVER, out)
 
 
 def lily(flower=None):
@@ -105,10 +107,11 @@ def murk():
         x, y = chance.uniform(0, WIDTH), chance.uniform(FAR_SHORE + 20, 670)
         out += "".join(flat(oval(x + chance.uniform(-18, 18), y + chance.uniform(-4, 4), r, r * .6), SCUM, .35)
                        for r in (6, 4, 3, 2.5))
+    out += "".join(rings(x + EDGE, HEIGHT - y + 24, 42, SCUM) for x, y in EDDIES)
     return inside(RIVER, out, stroke(NEAR_SHORE, SCUM, 14, .4))
 
 
 def assets():
     for frame in range(FRAMES):
-        yield sprite(f"rever_water{frame + 1}.png", RIPPLE_AREA, ripples(frame), squeeze=1 / WIDENED)
+        yield cut(f"rever_water{frame + 1}.png", CENTRE, RIPPLE_AREA, ripples(frame), squeeze=1 / WIDENED)
     yield cut("rever_water_Dirt.png", CENTRE, MURK_AREA, murk(), squeeze=1 / WIDENED)
