@@ -1,5 +1,6 @@
 #include "Levels.h"
 
+#include "ReverClean.h"
 #include "RoadClean.h"
 #include "Sorting.h"
 
@@ -8,6 +9,7 @@ namespace game {
 std::unique_ptr<Scene> firstSceneOf(int level) {
     switch (level) {
         case 1: return RoadClean::scene();
+        case 3: return ReverClean::scene();
         case 5: return Sorting::scene();
         default: return RoadClean::scene();
     }
