@@ -30,6 +30,11 @@ def vignette(*parts):
     return inside(frame, *parts) + f'<{frame} fill="none" stroke="#ffbb3d" stroke-width="6"/>'
 
 
+def photo_frame():
+    """Lies over the edge of a 448x252 picture, and is wide enough to round its corners off."""
+    return f'<{box(-225, -127, 450, 254, 16)} fill="none" stroke="#ffbb3d" stroke-width="12"/>'
+
+
 def leaving():
     doorway = box(22, -92, 86, 180, 2)
     outside_view = (flat(doorway, fade(SKY, WHITE, towards=(0, 1))) + flat(oval(60, 80, 110, 56), GRASS)
@@ -64,4 +69,5 @@ def assets():
     yield sprite("dialog_no.png", (130, 130), buttons.button(RED, buttons.cross_sign(), 60))
     yield sprite("dialog_leave.png", DIALOG_PICTURE, leaving())
     yield sprite("dialog_more.png", DIALOG_PICTURE, thanks())
+    yield sprite("dialog_frame.png", (464, 268), photo_frame())
     yield sprite("icon.png", (256, 256), icon())

@@ -46,11 +46,12 @@ void Input::deliver(void (Layer::*handler)(Point)) {
 }
 
 Layer* Input::topmost(const std::function<bool(const Layer&)>& qualifies) const {
-    if (!stage_.scene() || stage_.isChanging()) return nullptr;
     Layer* found = nullptr;
-    stage_.scene()->forEach([&](Node& node) {
+    const auto consider = [&](Node& node) {
         if (Layer* layer = node.asLayer(); layer && qualifies(*layer)) found = layer;
-    });
+    };
+    if (stage_.scene() && !stage_.isChanging()) stage_.scene()->forEach(consider);
+    stage_.overlay().forEach(consider);
     return found;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 /// Brings one finger and the back key to the layers of the running scene. Points are in the screen's design units.
 class Input {
 public:
-    explicit Input(const Stage& stage) : stage_(stage) {}
+    explicit Input(Stage& stage) : stage_(stage) {}
 
     /// Ignored while a finger is down.
     void press(Point point);
@@ -27,7 +27,7 @@ private:
     Layer* topmost(const std::function<bool(const Layer&)>& qualifies) const;
     void deliver(void (Layer::*handler)(Point));
 
-    const Stage& stage_;
+    Stage& stage_;
     const Layer* receiver_ = nullptr;
     Point finger_;
     bool down_ = false;

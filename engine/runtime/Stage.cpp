@@ -25,6 +25,7 @@ void Stage::advance() {
     for (Scene* running : {leaving_, scene()}) {
         if (running) running->collectTasks(tasks_);
     }
+    overlay_.collectTasks(tasks_);
     std::sort(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) { return a->serial < b->serial; });
     for (const auto& task : tasks_) task->advance(kFrameSeconds);
     tasks_.clear();
@@ -63,6 +64,7 @@ void Stage::collectQuads(DrawList& quads) const {
     } else if (scene()) {
         scene()->collectQuads(quads);
     }
+    overlay_.collectQuads(quads);
 }
 
 }  // namespace engine

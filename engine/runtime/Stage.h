@@ -19,6 +19,8 @@ public:
     /// During a transition, the incoming one. Null before the first.
     Scene* scene() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
     bool isChanging() const { return request_ || leaving_; }
+    /// For the host's own layers. They lie over every scene, outlast it, and come first for input.
+    Node& overlay() { return overlay_; }
 
     /// Advances the running scenes by one frame.
     void advance();
@@ -41,6 +43,7 @@ private:
     Observer observer_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::unique_ptr<Scene>> retiring_;  ///< Kept until the transition is over.
+    Node overlay_;
     std::optional<Request> request_;
     Scene* leaving_ = nullptr;
     Transition transition_;
