@@ -22,8 +22,9 @@ void NextButton::StageComplet(double delay) {
     run(wait(delay + 0.5), fadeTo(kArmed), moveTo({850, kCentre.y}, 0.5), forever(dip(1, {1.2, 1})));
 }
 
-bool NextButton::tryTap(Point touch) {
+bool NextButton::tryTap(Point touch, Sounds sounds) {
     if (!trips(this, touch)) return false;
+    if (sounds == Sounds::Stop) stopAllEffects();
     playEffect("tap.mp3");
     stopActions();
     run(dip(), wait(0.2), call(onTapped));

@@ -8,6 +8,9 @@ namespace game {
 /// it starts to slide, because its box reaches into the screen while it waits.
 class NextButton : public Sprite {
 public:
+    /// What a tap does to the effects that are playing.
+    enum class Sounds { Keep, Stop };
+
     /// With a `DimOverlay` of its own, for a scene that has no intro to borrow one from.
     static NextButton* addTo(Node& parent, int z, std::function<void()> MoveToNext);
     static NextButton* addTo(Node& parent, Sprite* DimOverlay, std::function<void()> MoveToNext);
@@ -17,7 +20,7 @@ public:
     /// The dimming starts after `delay`, and the button follows half a second later.
     void StageComplet(double delay = 1);
     /// Whether the touch has pressed the button; `MoveToNext` then follows.
-    bool tryTap(Point touch);
+    bool tryTap(Point touch, Sounds sounds = Sounds::Keep);
     /// Makes way for another stage of the same scene: the button parks at `x` and the dimming lifts.
     void withdraw(double x = 1200 + iphone5pos);
 
