@@ -1,5 +1,6 @@
 #include "Levels.h"
 
+#include "ClassRoomClean.h"
 #include "Plastic_Waste_Compose.h"
 #include "ReverClean.h"
 #include "RoadClean.h"
@@ -10,6 +11,7 @@ namespace game {
 std::unique_ptr<Scene> firstSceneOf(int level) {
     switch (level) {
         case 1: return RoadClean::scene();
+        case 2: return ClassRoomClean::scene();
         case 3: return ReverClean::scene();
         case 5: return Sorting::scene();
         case 8: return Plastic_Waste_Compose::scene();

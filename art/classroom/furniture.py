@@ -131,7 +131,8 @@ def bin_front():
 def assets():
     yield cut("classroom_1stTables.png", (423.15, 180.29), (1080, 180), front_desks())
     yield cut("classroom_2ndTables.png", (427.69, -35), (1290, 184), back_desks())
-    yield sprite("classroom_Char.png", (102, 158), chair(FRONT_ROW[1][1]))
+    # Wider than the chair, so that when it lies on its side a tap under the pointing fingertip counts.
+    yield sprite("classroom_Char.png", (180, 158), chair(FRONT_ROW[1][1]))
     yield cut("classroom_Table.png", (402.73, 360.98), (356, 196), teachers_table())
     yield sprite("classroom_Pen_Holder.png", (56, 80), pen_holder())
     yield sprite("classroom_StickyBoard.png", (150, 178), notice_board())
