@@ -1,5 +1,6 @@
 #include "Levels.h"
 
+#include "AriPollution.h"
 #include "ClassRoomClean.h"
 #include "Plastic_Waste_Compose.h"
 #include "ReverClean.h"
@@ -13,6 +14,7 @@ std::unique_ptr<Scene> firstSceneOf(int level) {
         case 1: return RoadClean::scene();
         case 2: return ClassRoomClean::scene();
         case 3: return ReverClean::scene();
+        case 4: return AriPollution::scene();
         case 5: return Sorting::scene();
         case 8: return Plastic_Waste_Compose::scene();
         default: return RoadClean::scene();
