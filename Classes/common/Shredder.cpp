@@ -24,13 +24,14 @@ constexpr Shredder::Slot kPotSlots[] = {
 }  // namespace
 
 std::array<Point, Shredder::kCutCount> Shredder::heapIn(Rect bounds, std::span<const Slot> placed) {
-    // A sunflower's spiral leaves neither gaps nor clumps.
+    // A sunflower's spiral leaves neither gaps nor clumps. Taken in order, it would line up pieces of one colour.
     constexpr double kGoldenAngle = 2 * std::numbers::pi * (2 - std::numbers::phi);
     std::array<Point, kCutCount> heap;
     for (int i = 0; i < kCutCount; ++i) {
-        const double reach = std::sqrt((i + 0.5) / kCutCount) / 2;
-        heap[i] = bounds.centre() + Point{bounds.width() * reach * std::cos(i * kGoldenAngle),
-                                          bounds.height() * reach * std::sin(i * kGoldenAngle)};
+        const int seed = i * 7 % kCutCount;
+        const double reach = std::sqrt((seed + 0.5) / kCutCount) / 2;
+        heap[i] = bounds.centre() + Point{bounds.width() * reach * std::cos(seed * kGoldenAngle),
+                                          bounds.height() * reach * std::sin(seed * kGoldenAngle)};
     }
     for (const Slot& slot : placed) heap[slot.number - 1] = slot.point;
     return heap;

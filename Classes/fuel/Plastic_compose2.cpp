@@ -13,6 +13,7 @@ constexpr Point kValve{512.49, 699.34};
 
 constexpr double kRideSeconds = 5;
 constexpr double kPourSeconds = 3;
+constexpr double kFullPercent = 70;     ///< How far up its picture the oil stands in a full bottle.
 constexpr double kRestartDelay = 0.31;  ///< From the closing of a valve until the belt moves on.
 constexpr int kSparkleZ = 800;
 
@@ -136,7 +137,7 @@ void Plastic_compose2::bringBottle(int index, double after) {
 void Plastic_compose2::fillBottle() {
     openValve(valve1, filling, /*lowerBy*/ 45, kPourSeconds);
     valve1->run(wait(0.2), SoundAction("Oil_Pouring.mp3", kPourSeconds));
-    bottle().oil->run(wait(0.2), fillTo(100, kPourSeconds));
+    bottle().oil->run(wait(0.2), fillTo(kFullPercent, kPourSeconds));
 }
 
 void Plastic_compose2::capBottle() {
