@@ -8,7 +8,7 @@ BELT, FRAME = "#9aa7bc", SUN
 BELT_BACK, BELT_FRONT, FRAME_FOOT, FLOOR = 300, 404, 464, 590
 SEGMENT, SLAT = 1300, 50  # the belt's two segments lie this far apart, a whole number of slats
 LEGS = (150, 505, 827, 1200)
-HOOD = 52  # at each edge of the screen, a hood this wide hides the segments' jump back to the start
+HOOD = 56  # at each edge of the screen, a hood this wide hides the segments' jump back to the start
 
 
 def part(number, position, height, *parts, width=1404):

@@ -49,6 +49,13 @@ def ram():
     return tube("M272 158L250 206", PAPER, 7) + tube("M254 198L236 236", SLATE, 16)
 
 
+def chute():
+    """It is let down from the chassis to the belt, and the load comes out of its mouth."""
+    ribs = stroke("M352 270l52 38M372 252l46 38", tone(STEEL, -.2), 3)
+    return (solid(polygon((284, 276), (384, 216), (442, 272), (394, 322)), STEEL) + ribs
+            + tube("M442 272L394 322", SUN, 8))
+
+
 def near_side(corner, tip):
     """All of the skip and the chassis that the load lies behind."""
     return chassis() + at(*corner, skip_side(), tailgate(-2.6 * tip), rivet(0, 0, 7), turn=tip)
@@ -64,5 +71,5 @@ def assets():
     yield cut("Sorting_TruckOpen.png", BODY_AT, SIZE, truck(*TIPPED, ram()))
     yield cut("Sorting_Truck_Front.png", FRONT_AT, SIZE, near_side(*LEVEL))
     # Some pieces start their slide below the tipped skip, where a patch of the yard hides them.
-    yield cut("Sorting_TruckOpenFront.png", FRONT_AT, SIZE, inside(UNDER_THE_TIPPED_SKIP, yard()), ram(),
+    yield cut("Sorting_TruckOpenFront.png", FRONT_AT, SIZE, inside(UNDER_THE_TIPPED_SKIP, yard()), ram(), chute(),
               near_side(*TIPPED))
