@@ -338,7 +338,7 @@ void RoadClean::carryTar(Point touch) {
     if (stepCount++ == 0) {
         pourTar(leftHole, {473.58, 559.58}, {403.21, 525.7});
         SpotRing->place(kRightSpot);
-        tray.offer(Tool::Tar, /*after*/ 2.5);
+        tray.thumb(Tool::Tar).run(wait(2.5), HighlightPulse());  // It grows back from nothing.
     } else {
         pourTar(rightHole, {911.32, 469.77}, {839.98, 438.8});
         SpotRing->place(CentreLine::kStart);
