@@ -20,10 +20,13 @@ public:
 
     /// Paints forward to the point nearest the finger, and says whether that has finished the line.
     bool paintTowards(Point touch);
+    /// The brush has come as far as the top of the line that the child sees, which the path overshoots.
+    bool looksFinished() const { return paintProgress >= kLastDash; }
     void showFinished();
 
 private:
     static constexpr int kPoints = 51;
+    static constexpr int kLastDash = 40;
 
     static Point PaintPath(int index) { return kStart + (kEnd - kStart) * (index / (kPoints - 1.0)); }
     void moveBrush(int index);

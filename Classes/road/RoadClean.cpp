@@ -401,6 +401,7 @@ void RoadClean::paint(Point touch) {
 
 // Once painting has begun the brush stays on the line, and any move paints on.
 void RoadClean::releaseBrush() {
+    if (line.looksFinished()) return finishPainting();
     if (!line.hasBegun()) {
         brush->place(kBrushRest, /*z*/ 20);
         toolState = Tool::None;

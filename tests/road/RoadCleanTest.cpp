@@ -119,6 +119,30 @@ TEST_F(Road, FreshLineShowsOnlyBehindTheBrushAndOutlastsTheSurface) {
     EXPECT_EQ(changedBetween(0.7, 1), 0);
 }
 
+TEST_F(Road, LiftingTheBrushAtTheTopOfTheLineFinishesIt) {
+    const struct {
+        const char* traced;
+        Point from;
+        Point to;
+        int fanfares;
+    } strokes[] = {{"the hint's fingertip", {731, 110}, {518, 603}, 1},
+                   {"the worn line", {844, 50}, {560, 543}, 1},
+                   {"most of the worn line", {844, 50}, {600, 470}, 0}};
+
+    for (const auto& [traced, from, to, fanfares] : strokes) {
+        playUntilLit("Roadclinig_Brush.png");
+        player.down(player.see("Roadclinig_Brush.png").centre());
+        player.slide(from, 30);
+        player.slide(to, 90);
+        player.up();
+        player.wait(3);
+        EXPECT_EQ(player.heard(Walkthrough::kFanfare), fanfares) << traced;
+        player.back();
+        player.forget();
+        player.openLevel(1);
+    }
+}
+
 TEST_F(Road, LeavingBrushTakesNoPress) {
     playUntilLit("Roadclinig_Brush.png");
     player.forget();
