@@ -5,7 +5,7 @@ from things import buttons, outdoors, people
 from . import emblem
 
 SWITCHED_OFF = "#8d9bab"
-DIALOG_PICTURE = (300, 240)
+DIALOG_PICTURE = (346, 278)
 
 
 def panel_buttons():
@@ -27,7 +27,7 @@ def dialog_panel():
 def vignette(*parts):
     """A scene in a rounded frame."""
     frame = box(-146, -116, 292, 232, 30)
-    return inside(frame, *parts) + f'<{frame} fill="none" stroke="#ffbb3d" stroke-width="6"/>'
+    return at(0, 0, inside(frame, *parts) + f'<{frame} fill="none" stroke="#ffbb3d" stroke-width="7"/>', size=1.15)
 
 
 def photo_frame():

@@ -19,6 +19,9 @@ constexpr double kOpenSeconds = 0.3;
 constexpr double kCloseSeconds = 0.15;
 constexpr double kWidestText = 620;
 constexpr Size kPhoto{448, 252};
+constexpr Point kPictureSpot{0, 18};
+/// The buttons sit on the panel's lower edge.
+constexpr double kRim = -240;
 
 std::unique_ptr<Sprite> spriteOf(Image pixels) {
     return std::make_unique<Sprite>(std::make_shared<Texture>("", std::move(pixels)));
@@ -38,31 +41,30 @@ std::string withTilde(const fs::path& file) {
 
 std::unique_ptr<Dialog> Dialog::askToLeave(std::function<void()> leave) {
     auto dialog = std::make_unique<Dialog>("Leave Tidy Town?");
-    dialog->panel_->addSprite("dialog_leave.png", {0, 32});
-    dialog->addButton("dialog_yes.png", {-110, -160}, std::move(leave));
-    dialog->addButton("dialog_no.png", {110, -160});
+    dialog->panel_->addSprite("dialog_leave.png", {0, -2});
+    dialog->addButton("dialog_yes.png", {-110, kRim}, std::move(leave));
+    dialog->addButton("dialog_no.png", {110, kRim});
     return dialog;
 }
 
 std::unique_ptr<Dialog> Dialog::showSaved(const fs::path& picture) {
-    constexpr Point kSpot{0, 18};
     auto dialog = std::make_unique<Dialog>("Your picture is saved!");
     // Read anew each time, since every picture is saved under the same name.
     if (std::optional<Image> pixels = loadImage(picture)) {
         const Scale scale = stretch(pixels->size(), kPhoto);
-        dialog->panel_->add(spriteOf(std::move(*pixels)), kSpot, {.scale = scale});
+        dialog->panel_->add(spriteOf(std::move(*pixels)), kPictureSpot, {.scale = scale});
     }
-    dialog->panel_->addSprite("dialog_frame.png", kSpot);
-    dialog->addNote(withTilde(picture), 22, -146);
-    dialog->addButton("dialog_yes.png", {0, -240});
+    dialog->panel_->addSprite("dialog_frame.png", kPictureSpot);
+    dialog->addNote(withTilde(picture), 22);
+    dialog->addButton("dialog_yes.png", {0, kRim});
     return dialog;
 }
 
 std::unique_ptr<Dialog> Dialog::sayThanks() {
     auto dialog = std::make_unique<Dialog>("Thank you for playing!");
-    dialog->panel_->addSprite("dialog_more.png", {0, 24});
-    dialog->addNote("No more games here, but lots more to tidy!", 28, -134);
-    dialog->addButton("dialog_yes.png", {0, -240});
+    dialog->panel_->addSprite("dialog_more.png", kPictureSpot);
+    dialog->addNote("No more games here, but lots more to tidy!", 28);
+    dialog->addButton("dialog_yes.png", {0, kRim});
     return dialog;
 }
 
@@ -80,8 +82,8 @@ Dialog::Dialog(const std::string& heading) {
     panel_->addLabel(heading, {kFont, 48, kInk}, {0, 194});
 }
 
-void Dialog::addNote(const std::string& text, int size, double y) {
-    Label* note = panel_->addLabel(text, {kFont, size, kInk}, {0, y});
+void Dialog::addNote(const std::string& text, int size) {
+    Label* note = panel_->addLabel(text, {kFont, size, kInk}, {0, -146});
     note->setScale(std::min(kWidestText / note->size().width, 1.0));
 }
 
@@ -96,6 +98,7 @@ void Dialog::backKeyPressed() {
 
 void Dialog::close(std::function<void()> afterwards) {
     if (std::exchange(closing_, true)) return;
+    setBackKeyEnabled(false);
     playEffect("tap.mp3");
     veil_->stopActions();
     veil_->run(fadeTo(0, kCloseSeconds));

@@ -14,7 +14,7 @@ public:
     explicit Dialog(const std::string& heading);
 
 private:
-    void addNote(const std::string& text, int size, double y);
+    void addNote(const std::string& text, int size);
     /// The dialog closes, and then `onChosen` is called.
     void addButton(
         const std::string& picture, engine::Point position, std::function<void()> onChosen = [] {});
