@@ -8,7 +8,7 @@ game_packages=(
     libplist-dev fonts-sil-andika fonts-dseg
 )
 # shellcheck disable=SC2034
-check_packages=(nlohmann-json3-dev libgtest-dev libgmock-dev libx11-dev xvfb xdotool clang-format clang-tidy)
+check_packages=(nlohmann-json3-dev libgtest-dev libgmock-dev xvfb xdotool clang-format clang-tidy)
 command -v javac >/dev/null || check_packages+=(default-jdk-headless)
 
 is_installed() {
