@@ -3,6 +3,7 @@
 #include "AriPollution.h"
 #include "ClassRoomClean.h"
 #include "Organic_Compost1.h"
+#include "PelletsMaking.h"
 #include "Plastic_Waste_Compose.h"
 #include "ReverClean.h"
 #include "RoadClean.h"
@@ -18,6 +19,7 @@ std::unique_ptr<Scene> firstSceneOf(int level) {
         case 4: return AriPollution::scene();
         case 5: return Sorting::scene();
         case 6: return Organic_Compost1::scene();
+        case 7: return PelletsMaking::scene();
         case 8: return Plastic_Waste_Compose::scene();
         default: return RoadClean::scene();
     }
