@@ -43,6 +43,8 @@ constexpr PouringPot::Layout kPot{
 constexpr Point kPotLip{270.2, 216.19};
 constexpr Point kHopperThroat{253.41, 519.7};
 constexpr Point kPowderPot{833.5, 135.86};
+/// The windows along the way to the cyclone, one behind each control from handle C to handle E.
+constexpr Point kPanes[] = {{151, 396}, {487, 354}, {641.7, 344}, {835, 566}};
 
 constexpr HintHand::Drag kPotHint{{670, 145.35}, {240, 554.15}, 1.5, 80, 0, /*rest*/ 0.2};
 constexpr HintHand::Drag kMatchHint{{463.52, 434.83}, {256.49, 203.23}, 1, 0, -50, /*rest*/ 0.2};
@@ -113,6 +115,9 @@ void PelletsMaking2::buildCyclone() {
     stage.addSprite("Common_Pot_Front.png", kPowderPot);
     stage.addSprite("pellet_3pipe_2.png", {667.32, 414.89});
     stage.addSprite("cyclone_sepatMOter.png", {480.55, 224.71});
+    for (int i = 0; i < std::ssize(panes); ++i) {
+        panes[i] = stage.addSprite(numbered("cyclone_pane%d.png", i + 1), kPanes[i], {.opacity = 0});
+    }
 }
 
 void PelletsMaking2::buildCycloneControls() {
@@ -283,11 +288,17 @@ void PelletsMaking2::ToolComplet() {
             [[fallthrough]];
         default: StepSparkle(*this, control()->position());
     }
+    if (stepCount >= Step::HandleC && stepCount <= Step::HandleE) fillPane();
 
     const bool endsStage = stepCount == Step::HandleB || stepCount == Step::Cyclone;
     stepCount = static_cast<Step>(static_cast<int>(stepCount) + 1);
     if (endsStage) return nextButton->StageComplet();
     once(1, &PelletsMaking2::SetHand);
+}
+
+// Shows how far the material has come.
+void PelletsMaking2::fillPane() {
+    panes[static_cast<int>(stepCount) - static_cast<int>(Step::HandleC)]->run(fadeTo(255, 0.5));
 }
 
 void PelletsMaking2::MoveToNext() {

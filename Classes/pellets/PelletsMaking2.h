@@ -51,6 +51,7 @@ private:
     void openCyclone();
 
     void ToolComplet();
+    void fillPane();
     void MoveToNext();
     void slideToCyclone();
 
@@ -81,6 +82,7 @@ private:
     Sprite* motor = nullptr;
     Sprite* handleE = nullptr;
     Sprite* cycloneHandle = nullptr;
+    std::array<Sprite*, 4> panes{};
     Sprite* cycloneSpin = nullptr;
     Sprite* powder = nullptr;
 

@@ -14,29 +14,33 @@ MILL_X, MILL_OUTLET = 658, 590
 X, SHOULDER, WAIST, NECK, SPOUT = 1006, 136, 268, 410, 486
 BLOWN = ((-30, 12), (-8, 12), (14, 13), (32, 10), (-22, -6), (2, -6), (26, -9))
 RADIUS, STRADDLE, INLET = 104, 138, 190
+# The four panes through which the material is seen to arrive, where the game shows them.
+FEED_PANE, MILL_PANE, RISER_PANE, CYCLONE_PANE = (151, 396), (487, 354), (641.7, 344), (835, 566)
 
 
 def feed():
     y = HANDLE_D[1]
     return (pipe([(PIPE_START, LINK), (392, LINK), (424, y), (580, y)], BORE, bend=24)
-            + flange(PIPE_START, LINK, BORE) + sight_glass(322, LINK, chips(*BLOWN, size=.75))
+            + flange(PIPE_START, LINK, BORE) + sight_glass(*screen(*FEED_PANE))
             + flange(564, y, BORE) + valve_seat(*HANDLE_C) + valve_seat(*HANDLE_D))
 
 
+def grinders(*load):
+    return porthole(*screen(*MILL_PANE), 42, at(-17, 4, cog(24, 8, PAPER)), at(22, -8, cog(22, 8, SUN), turn=8), *load)
+
+
 def mill():
-    grinders = (at(-17, 4, cog(24, 8, PAPER)) + at(22, -8, cog(22, 8, SUN), turn=8)
-                + chips((-20, -26), (-2, -32), size=.6) + at(0, 40, powder_heap(36, 18, 4)))
     return (solid(box(476, 626, 110, 14, 5), SLATE) + leg(500, 634, GROUND, 16)
             + electric_motor(524, 590, 82, 66, ORANGE) + casing(MILL_X - 88, 348, 176, 290, TEAL, 28)
-            + porthole(MILL_X, 414, 42, grinders) + process_sign(MILL_X, 502, CHIPS_SIGN, POWDER_SIGN)
+            + grinders() + process_sign(MILL_X, 502, CHIPS_SIGN, POWDER_SIGN)
             + warning_stripes(MILL_X - 98, GROUND - 28, 196, 28, 8))
 
 
 def riser():
     x = HANDLE_E[0]
-    dust = flat(box(-44, -24, 88, 48, 0), POWDER) + grains(-44, -24, 88, 48, 30)
     return (pipe([(744, MILL_OUTLET), (x, MILL_OUTLET), (x, INLET), (X - RADIUS, INLET)], BORE)
-            + flange(754, MILL_OUTLET, BORE) + flange(X - RADIUS - 4, INLET, BORE) + sight_glass(x, 424, dust, turn=90)
+            + flange(754, MILL_OUTLET, BORE) + flange(X - RADIUS - 4, INLET, BORE)
+            + sight_glass(*screen(*RISER_PANE), turn=90)
             + flow_arrow(x, 514, -90) + flow_arrow(866, INLET) + valve_seat(*HANDLE_E))
 
 
@@ -59,7 +63,7 @@ def cyclone():
             + rounded(box(X - 27, NECK, 54, SPOUT - NECK, 0), STEEL) + flange(X, SPOUT, 50, BRASS, upright=True)
             + rounded(cone, PLUM, line=4) + shine(f"M{left + 30} {WAIST + 24}l34 66")
             + rounded(box(left, SHOULDER, width, WAIST - SHOULDER, 0), PLUM, line=4) + "".join(bands)
-            + porthole(X, 202, 46, at(0, 3, whirlwind(), size=.85)) + gauge(X, 326, 26)
+            + porthole(*screen(*CYCLONE_PANE), 46) + gauge(X, 326, 26)
             + flange(X, NECK - 4, 56, upright=True) + valve_seat(X + 1, 443, 33))
 
 
@@ -84,7 +88,17 @@ def falling_powder(phase):
     return stream + at(2, 150, dust_cloud(phase))
 
 
+def filled_panes():
+    dust = flat(box(-44, -24, 88, 48, 0), POWDER) + grains(-44, -24, 88, 48, 30)
+    yield FEED_PANE, sight_glass(*screen(*FEED_PANE), chips(*BLOWN, size=.75))
+    yield MILL_PANE, grinders(chips((-22, -24), (-2, -30), (18, -32), (-16, 32), (4, 26), (22, 28), size=.65))
+    yield RISER_PANE, sight_glass(*screen(*RISER_PANE), dust, turn=90)
+    yield CYCLONE_PANE, porthole(*screen(*CYCLONE_PANE), 46, at(0, 3, whirlwind(), size=.85))
+
+
 def assets():
+    for number, (position, pane) in enumerate(filled_panes(), 1):
+        yield cut(f"cyclone_pane{number}.png", position, (96, 96), pane)
     yield cut("phase3_Shadow.png", (510.05, 442.29), (1090, 720), floor_shadow(626, GROUND - 2, 190, 22),
               *(floor_shadow(X + side * STRADDLE, GROUND + 6, 54, 10) for side in (-1, 1)))
     yield cut("pellet_3pipe_1.png", (185.96, 426.88), (452, 660), feed())

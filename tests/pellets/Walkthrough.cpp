@@ -48,12 +48,12 @@ bool work(Player& player, const char* picture, const std::string& name, double s
 }
 
 void moveOn(Player& player) {
-    const std::string moment = player.sees("pellets_wood_Powder.png") ? "powder-done" : "done";
     player.wait(0.6);
-    player.note(moment);
+    player.note(player.sees("cyclone_sepat_leg.png") ? "powder-made" : "done");
     player.tap("Next.png");
     player.wait(1.1);
-    player.note(moment + "-sliding");
+    if (player.sees("black_img.png")) player.note("sliding");
+    player.wait(0.6);
 }
 
 void moveInHall(Player& player) {
