@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "graphics/Texture.h"
-
 namespace engine {
 namespace {
 
@@ -47,12 +45,12 @@ Outline outlineOf(const Rect& rect, const Transform& transform) {
 
 }  // namespace
 
-void triangulate(const Quad& quad, const Coverage& coverage, const Rect& view, std::vector<Vertex>& vertices) {
+void triangulate(const Quad& quad, const Coverage& coverage, const Rect& uploaded, const Rect& view,
+                 std::vector<Vertex>& vertices) {
     const Rect visible = view.common(quad.clip);
     const std::optional<Transform> toTexture = quad.transform.inverse();
     if (!toTexture || !visible.meets(quad.transform.bounds(coverage.bounds))) return;
 
-    const Size size = quad.texture->size();
     const Colour tint = quad.tint.premultiplied();
     const auto addPatch = [&](const Rect& patch) {
         const Outline outline = outlineOf(patch, quad.transform).within(visible);
@@ -60,8 +58,8 @@ void triangulate(const Quad& quad, const Coverage& coverage, const Rect& view, s
             for (const Point corner : {outline.corners[0], outline.corners[i - 1], outline.corners[i]}) {
                 const Point texel = (*toTexture)(corner);
                 vertices.push_back({static_cast<float>(corner.x), static_cast<float>(corner.y),
-                                    static_cast<float>(texel.x / size.width),
-                                    static_cast<float>(1 - texel.y / size.height), tint});
+                                    static_cast<float>((texel.x - uploaded.left) / uploaded.width()),
+                                    static_cast<float>((uploaded.top - texel.y) / uploaded.height()), tint});
             }
         }
     };

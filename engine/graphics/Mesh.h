@@ -13,7 +13,9 @@ struct Vertex {
     Colour tint;
 };
 
-/// Appends triangles for as much of `quad` as has something to show inside `view`.
-void triangulate(const Quad& quad, const Coverage& coverage, const Rect& view, std::vector<Vertex>& vertices);
+/// Appends triangles for as much of `quad` as has something to show inside `view`. `uploaded` is the part of its
+/// picture that texture coordinates span.
+void triangulate(const Quad& quad, const Coverage& coverage, const Rect& uploaded, const Rect& view,
+                 std::vector<Vertex>& vertices);
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
-#include <future>
 #include <stdexcept>
 #include <utility>
+
+#include "graphics/Decoder.h"
 
 namespace engine {
 namespace {
@@ -39,9 +39,6 @@ constexpr const char* kFragmentShader = R"(
     void main() { gl_FragColor = texture2D(picture, at) * shade; })";
 
 enum Attribute : GLuint { kPosition, kTexel, kTint };
-
-/// More would only hold more decoded pictures in memory while they wait for the GPU.
-constexpr std::size_t kDecoders = 4;
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -81,20 +78,6 @@ void writeTo(Channels channels) {
     glColorMask(colour, colour, colour, GL_TRUE);
 }
 
-struct Decoded {
-    Image pixels;
-    Coverage coverage;
-    bool damaged;
-};
-
-Decoded decode(const std::filesystem::path& file, Size size) {
-    std::optional<Image> loaded = loadImage(file);
-    const bool damaged = !loaded;
-    Image pixels = damaged ? standIn(size) : std::move(*loaded);
-    Coverage coverage = Coverage::of(pixels);
-    return {std::move(pixels), std::move(coverage), damaged};
-}
-
 }  // namespace
 
 Renderer::Renderer(Assets& assets) : assets_(assets), context_(std::make_shared<char>()) {
@@ -108,29 +91,32 @@ Renderer::Renderer(Assets& assets) : assets_(assets), context_(std::make_shared<
 }
 
 void Renderer::load(std::span<Texture* const> textures) {
-    std::deque<std::pair<Texture*, std::future<Decoded>>> decoding;
-    const auto uploadOldest = [&] {
-        Texture& texture = *decoding.front().first;
-        Decoded decoded = decoding.front().second.get();
-        decoding.pop_front();
-        if (decoded.damaged) assets_.reportMissing(texture.name_);
-        texture.coverage_ = std::move(decoded.coverage);
-        upload(texture, decoded.pixels);
-    };
+    std::vector<Texture*> unread;
     for (Texture* texture : textures) {
         if (!texture->context_.expired()) continue;
         if (texture->file_.empty()) {
             texture->coverage_ = Coverage::of(texture->pixels_);
-            upload(*texture, texture->pixels_);
-            continue;
+            upload(*texture, texture->pixels_, Rect::of(texture->size_));
+        } else {
+            unread.push_back(texture);
         }
-        if (decoding.size() == kDecoders) uploadOldest();
-        decoding.emplace_back(texture, std::async(std::launch::async, decode, texture->file_, texture->size_));
     }
-    while (!decoding.empty()) uploadOldest();
+
+    // The largest first, so that no thread is left with a large one at the end.
+    const auto area = [](const Texture* texture) { return texture->size_.width * texture->size_.height; };
+    std::sort(unread.begin(), unread.end(), [&](const Texture* a, const Texture* b) { return area(a) > area(b); });
+    std::vector<PictureFile> files;
+    files.reserve(unread.size());
+    for (const Texture* texture : unread) files.push_back({texture->file_, texture->size_});
+    decodeAll(files, [&](DecodedPicture picture) {
+        Texture& texture = *unread[picture.index];
+        if (picture.damaged) assets_.reportMissing(texture.name_);
+        texture.coverage_ = std::move(picture.coverage);
+        upload(texture, picture.pixels, texture.coverage_.bounds);
+    });
 }
 
-void Renderer::upload(Texture& texture, const Image& pixels) {
+void Renderer::upload(Texture& texture, const Image& pixels, const Rect& part) {
     glGenTextures(1, &texture.handle_);
     glBindTexture(GL_TEXTURE_2D, texture.handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -138,6 +124,7 @@ void Renderer::upload(Texture& texture, const Image& pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.pixels.data());
+    texture.uploaded_ = part;
     texture.context_ = context_;
 }
 
@@ -201,7 +188,7 @@ void Renderer::gather(std::span<const Quad> quads, const Rect& view) {
     batches_.clear();
     for (const Quad& quad : quads) {
         const int firstVertex = static_cast<int>(vertices_.size());
-        triangulate(quad, quad.texture->coverage_, view, vertices_);
+        triangulate(quad, quad.texture->coverage_, quad.texture->uploaded_, view, vertices_);
         const Batch batch{&quad, !isOpaque(quad), firstVertex, static_cast<int>(vertices_.size())};
         if (batch.endVertex == firstVertex) continue;
 

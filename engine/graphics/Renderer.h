@@ -47,7 +47,7 @@ private:
 
     static bool isOpaque(const Quad& quad);
     static bool fills(const Quad& quad, const Rect& view);
-    void upload(Texture& texture, const Image& pixels);
+    void upload(Texture& texture, const Image& pixels, const Rect& part);
     void prepare(const DrawList& quads);
     void paintStrokes(Texture& canvas);
     void gather(std::span<const Quad> quads, const Rect& view);

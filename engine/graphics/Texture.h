@@ -34,6 +34,7 @@ private:
     Size size_;
     Image pixels_;
     Coverage coverage_;
+    Rect uploaded_;  ///< The part of the picture that is on the GPU.
     unsigned handle_ = 0;
     std::weak_ptr<void> context_;  ///< Expires with the GL context that `handle_` belongs to.
 };
