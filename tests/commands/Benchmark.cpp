@@ -86,9 +86,8 @@ std::vector<SceneCosts> playThrough(int onlyLevel) {
         player.openLevel(level);
         player.wait(3);
         walkthrough->finish(player);
-        player.wait(3);
-        player.tap("Level.png");
-        player.wait(1.1);
+        player.wait(2);
+        player.leaveLevel();
     }
     return scenes;
 }

@@ -31,8 +31,7 @@ TEST_P(EveryLevel, PlaysFromTheMapToItsEndAndBack) {
     EXPECT_EQ(player.heard(Walkthrough::kFanfare), 1);
     EXPECT_FALSE(player.sees("hand.png"));
     player.screenshot();
-    player.tap("Level.png");
-    player.wait(1.1);
+    player.leaveLevel();
     EXPECT_EQ(player.scene(), "LevelScreen");
     EXPECT_THAT(player.loopsPlaying(), IsEmpty());
     EXPECT_THAT(player.missingAssets(), IsEmpty());

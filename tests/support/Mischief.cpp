@@ -15,7 +15,8 @@ void Mischief::playAndStray(const Walkthrough& walkthrough) {
         if (--attention == 0) throw Distraction();
     };
     try {
-        walkthrough.finish(player_);
+        walkthrough.playUntil(
+            player_, [this] { return player_.heard(Walkthrough::kFanfare) || player_.scene() == "LevelScreen"; });
     } catch (const Distraction&) {
     }
     player_.onFrame = nullptr;

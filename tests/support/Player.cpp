@@ -179,11 +179,21 @@ void Player::tapLevel(int level) {
     tap(place());
 }
 
+void Player::enterLevel(int level) {
+    tapLevel(level);
+    waitUntil([&] { return scene() != "LevelScreen"; }, 2);
+}
+
 void Player::openLevel(int level) {
     game_.runtime().store().set(game::UnlockKey(level), true);
     goToMap();
-    tapLevel(level);
-    waitUntil([&] { return scene() != "LevelScreen"; }, 2);
+    enterLevel(level);
+}
+
+void Player::leaveLevel() {
+    wait(1.1);
+    tap("Level.png");
+    wait(1.1);
 }
 
 void Player::skipIntro() {

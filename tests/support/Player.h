@@ -97,8 +97,12 @@ public:
     void goToMap();
     /// Drags the map until the level's place is in view, and taps it.
     void tapLevel(int level);
-    /// Unlocks the level beforehand, and goes to its first frame.
+    /// From the map to the level's first frame.
+    void enterLevel(int level);
+    /// The same from the splash or the title, with the level unlocked beforehand.
     void openLevel(int level);
+    /// From the end of a level to the map, by the settings panel.
+    void leaveLevel();
     /// Taps the skip button, and waits until the dimming has lifted.
     void skipIntro();
 
