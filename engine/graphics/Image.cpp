@@ -51,17 +51,14 @@ std::optional<Image> loadImage(const std::filesystem::path& file) {
     // SDL_image readies its decoders on first use, which two threads must not do at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    Surface surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
+    const Surface decoded(IMG_Load(file.c_str()));
+    if (!decoded) return std::nullopt;
 
-    Image image(surface->w, surface->h);
-    const auto* decoded = static_cast<const Colour*>(surface->pixels);
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, borrow(image).get(), nullptr) != 0) return std::nullopt;
     for (Colour& pixel : image.pixels) {
-        pixel = decoded->alpha == 255 ? *decoded : decoded->premultiplied();
-        ++decoded;
+        if (pixel.alpha != 255) pixel = pixel.alpha == 0 ? kClear : pixel.premultiplied();
     }
     return image;
 }

@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "Desktop.h"
+#include "Heap.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ fs::path userDataDirectory() {
 }  // namespace
 
 int main(int count, char** words) try {
+    host::poolFreedMemory();
     host::CommandLine line(count, words);
     const std::optional<std::string> data = line.value("--data");
     const std::optional<std::string> assets = line.value("--assets");

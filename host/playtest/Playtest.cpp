@@ -6,6 +6,7 @@
 
 #include "AssetFolders.h"
 #include "GameApp.h"
+#include "Heap.h"
 
 namespace host {
 
@@ -14,6 +15,7 @@ using namespace engine;
 namespace {
 
 Video videoWithoutDevices() {
+    poolFreedMemory();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody reads SDL's events here, so signals must act as usual.
