@@ -11,7 +11,7 @@ Button* Menu::addButton(const std::string& picture, Point position, const Look& 
 }
 
 void Menu::touchEnded(Point touch) {
-    if (buttonAt(touch) == pressed_) onPress_(*pressed_);
+    if (pressed_ && buttonAt(touch) == pressed_) onPress_(*pressed_);
 }
 
 Button* Menu::buttonAt(Point touch) const {

@@ -40,3 +40,19 @@ void GlWindow::renewContext() {
 }
 
 }  // namespace host
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics drivers loaded. Once one is unloaded, all that its globals held looks like a leak.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// SDL's connection to the desktop's message bus leaves a block behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
