@@ -8,7 +8,7 @@ from things.earth import clod
 X, RIM, RADIUS, DEPTH = 972, 464, 114, 32
 POT_COLOUR, STOVE_COLOUR = TEAL, RED
 BURNER, GROUND = 594, 700
-LUMPS = ((35, 27), (31, 29), (37, 25))
+LUMPS = ((50, 38), (46, 41), (52, 35))  # large enough for three of them to fill the pot
 FLAMES = ((-112, -6, 1.15, -18), (112, -6, 1.15, 18), (-76, -1, .95, -6), (76, -1, .95, 6), (-46, 2, .7, 0),
           (46, 2, .7, 0), (-16, 4, .68, 0), (16, 4, .68, 0))
 
@@ -79,5 +79,5 @@ def assets():
     yield sprite("organic_Stove_Off.png", (84, 78), stove_switch(on=False))
     yield sprite("organic_Stove_On.png", (84, 78), stove_switch(on=True))
     yield sprite("top_light.png", (210, 280), steam_lamp())
-    for number, radii in enumerate(LUMPS, 1):
-        yield sprite(f"organic_Compost{number}.png", (82, 80), at(0, -7, clod(*radii, seed=number)))
+    for number, (rx, ry) in enumerate(LUMPS, 1):
+        yield sprite(f"organic_Compost{number}.png", (112, 132), at(0, 22 - ry, clod(rx, ry, seed=number)))

@@ -126,8 +126,8 @@ def feed_pipe_wall():
 
 def spout_stream(frame):
     """Compost leaving the hopper, in four frames."""
-    stream = trickle(lambda t: (0, -8 + 66 * t), 24, (frame - 1) / 4)
-    return sprite(f"organic_hopp_dust{frame}.png", (44, 56), stream, anchor=(.5, 1))
+    stream = trickle(lambda t: (0, -8 + 76 * t), 34, (frame - 1) / 4)
+    return sprite(f"organic_hopp_dust{frame}.png", (60, 66), stream, anchor=(.5, 1))
 
 
 def joint(y, r):
