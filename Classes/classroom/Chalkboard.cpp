@@ -7,6 +7,7 @@ namespace game {
 namespace {
 
 constexpr Point kBoard{407.1, 638.46};
+constexpr Point kChalkRest{473.58, 509.16};
 constexpr Point kDusterRest{569.88, 519.21};
 constexpr Point kTip{-30, 0};
 

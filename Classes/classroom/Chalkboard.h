@@ -10,8 +10,6 @@ class Chalkboard {
 public:
     enum class Tool { None, Chalk, Duster };
 
-    static constexpr Point kChalkRest{473.58, 509.16};
-
     void buildSlate(Layer& scene, const Sprite& wall);
     /// A tool is heard only while it meets `writingArea`.
     void buildLedge(Layer& scene, Rect writingArea);

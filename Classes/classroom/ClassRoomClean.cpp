@@ -276,15 +276,10 @@ void ClassRoomClean::boxToy(const Item& toy) {
 void ClassRoomClean::offerBoard() {
     step = Step::Board;
     board.offerChalk();
-    once(7, &ClassRoomClean::hintChalk);
 }
 
 void ClassRoomClean::pressBoard(Point touch) {
-    if (board.press(touch)) {
-        cancel(&ClassRoomClean::hintChalk);
-        hand->dismiss();
-        once(6, &ClassRoomClean::SetHand);
-    }
+    if (board.press(touch)) once(6, &ClassRoomClean::SetHand);
     if (clock->tag() == kClockArmed && clock->contains(touch)) openPuzzle();
 }
 
@@ -386,11 +381,6 @@ void ClassRoomClean::hintToy(const Item& toy) {
 void ClassRoomClean::hintChair() {
     chair->setTag(kChairArmed);
     hand->pointAt({450, 240}, 210);
-}
-
-// Only the chalk leads on to the clock, so a child who has overlooked it must be shown.
-void ClassRoomClean::hintChalk() {
-    hand->pointAt(Chalkboard::kChalkRest + Point{0, -45});
 }
 
 void ClassRoomClean::hintClock() {

@@ -78,7 +78,6 @@ private:
     void hintWaste(const Item& piece);
     void hintToy(const Item& toy);
     void hintChair();
-    void hintChalk();
     void hintClock();
 
     LevelFrame frame{*this, 2};
