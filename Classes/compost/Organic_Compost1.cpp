@@ -45,7 +45,7 @@ Action SetZ(Sprite* piece) {
 
 /// One after the other, the pieces show at the bucket's lip and drop into the machine.
 void tumble(std::span<Sprite* const> pieces) {
-    for (int k = 1; Sprite * piece : pieces) {
+    for (int k = 1; auto* piece : pieces) {
         piece->run(wait(kPieceInterval * k++), scaleTo(1, 0.1), SetZ(piece),
                    together(moveTo(kInsideMachine, 0.5), scaleTo(0.1, 0.5)), vanish());
     }
@@ -209,7 +209,7 @@ void Organic_Compost1::pourWater() {
 
 void Organic_Compost1::pourWaste() {
     tipBucket({140, 620});
-    for (int k = 1; Sprite * item : wasteInBucket) item->run(wait(kPieceInterval * k++ + 0.1), scaleTo(0, 0.1));
+    for (int k = 1; auto* item : wasteInBucket) item->run(wait(kPieceInterval * k++ + 0.1), scaleTo(0, 0.1));
     run(wait(0.2), SoundAction("Stone_Pouring.mp3", 3.2));
     tumble(fallingWaste);
 }

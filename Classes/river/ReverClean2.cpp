@@ -137,7 +137,7 @@ void ReverClean2::touchEnded(Point touch) {
     if (dragging) return releaseBucket();
     if (trips(inlet.handle, touch)) return openInlet();
     if (trips(outlet.handle, touch)) return openOutlet();
-    tryNext(touch);
+    next->tryTap(touch, NextButton::Sounds::Stop);
 }
 
 // The bucket.
@@ -217,11 +217,6 @@ void ReverClean2::openOutlet() {
     turn(outlet.handle);
     outlet.tube->run(wait(0.5), forever(animate(frames("rever2_pipe2_anim%d.png", 5, 1), 0.3), wait(1.3)));
     once(1.2, &ReverClean2::ToolComplet);
-}
-
-void ReverClean2::tryNext(Point touch) {
-    if (isArmed(next) && next->contains(touch)) stopAllEffects();
-    next->tryTap(touch);
 }
 
 // From step to step.

@@ -51,7 +51,6 @@ private:
     void turn(Sprite* handle);
     void openInlet();
     void openOutlet();
-    void tryNext(Point touch);
 
     void ToolComplet();
     void beginStep(Step following, const VoiceOver& instruction, double hintDelay = 1.2);
