@@ -29,6 +29,7 @@ constexpr Sight kLeave{"dialog_yes.png", {573, 624}};
 constexpr Sight kStay{"dialog_no.png", {793, 624}};
 constexpr Sight kThanks{"dialog_more.png", {683, 366}};
 constexpr Point kRoadOnMap{450, 480};
+constexpr Point kSchoolOnMap{560, 190};
 
 int difference(Colour a, Colour b) {
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
@@ -38,7 +39,7 @@ class RealWindow : public testing::Test {
 protected:
     explicit RealWindow(int width = 1366, int height = 768) : display(width, height) {}
 
-    void SetUp() override { ASSERT_TRUE(comesToShow(kPlay)) << game.errors(); }
+    void SetUp() override { ASSERT_TRUE(comesToShow(kPlay)) << game->errors(); }
 
     std::string pointAt(Point point) const {
         const Point pixel = origin + point * zoom;
@@ -71,9 +72,22 @@ protected:
         return eventually([&] { return shows(sight); });
     }
 
+    /// From the title. Again and again, with a hand that wobbles, since the map takes no tap until it has stopped
+    /// panning.
+    bool opensLevelAt(Point place) {
+        if (!comesToShow(kPlay)) return false;
+        click(kPlay.at);
+        return comesToShow(kHome) && eventually([&] {
+                   display.xdotool(pointAt(place) + "mousedown 1 " + pointAt(place + Point{4, -3}) + "mouseup 1");
+                   return shows(kCog);
+               });
+    }
+
+    std::string progress() const { return engine::readFile(data.path() / "tidytown/progress.txt").value_or(""); }
+
     /// The game's thread sleeps through a third of a second, which it never does between frames.
     bool isResting() const {
-        const std::string status = "/proc/" + std::to_string(game.id()) + "/status";
+        const std::string status = "/proc/" + std::to_string(game->id()) + "/status";
         const auto switches = [&] {
             const std::string text = engine::readFile(status).value();
             return text.substr(text.find("voluntary_ctxt_switches"));
@@ -86,24 +100,19 @@ protected:
     engine::Assets assets{host::assetFolders(), {}};
     TemporaryFolder data;
     VirtualDisplay display;
-    Process game{{"--chdir=/", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path().string(),
-                  display.variable(), program("tidytown")}};
+    const Words command{
+        "--chdir=/",        "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + data.path().string(),
+        display.variable(), program("tidytown")};
+    std::optional<Process> game{command};
     // Where the game's area is on the display.
     Point origin;
     double zoom = 1;
 };
 
 TEST_F(RealWindow, AnswersAClickAndTakesAWobblyPressForATap) {
-    click(kPlay.at);
-    ASSERT_TRUE(comesToShow(kHome));
-    EXPECT_THAT(engine::readFile(data.path() / "tidytown/progress.txt").value_or(""), HasSubstr("=true"));
-
-    // Again and again, since the map takes no tap until it has stopped panning.
-    EXPECT_TRUE(eventually([&] {
-        display.xdotool(pointAt(kRoadOnMap) + "mousedown 1 " + pointAt(kRoadOnMap + Point{4, -3}) + "mouseup 1");
-        return shows(kCog);
-    }));
-    EXPECT_EQ(game.terminate(), 0) << game.errors();
+    EXPECT_TRUE(opensLevelAt(kRoadOnMap));
+    EXPECT_THAT(progress(), HasSubstr("Level1=true"));
+    EXPECT_EQ(game->terminate(), 0) << game->errors();
 }
 
 TEST_F(RealWindow, LeavesOnlyByTheTickOfTheExitDialog) {
@@ -115,7 +124,7 @@ TEST_F(RealWindow, LeavesOnlyByTheTickOfTheExitDialog) {
     pressEscape();
     ASSERT_TRUE(comesToShow(kLeave));
     click(kLeave.at);
-    EXPECT_EQ(game.finish(), 0) << game.errors();
+    EXPECT_EQ(game->finish(), 0) << game->errors();
 }
 
 TEST_F(RealWindow, RestsWhileMinimisedAndStillHearsSigterm) {
@@ -128,7 +137,85 @@ TEST_F(RealWindow, RestsWhileMinimisedAndStillHearsSigterm) {
 
     withWindow("windowunmap --sync");
     ASSERT_TRUE(eventually([&] { return isResting(); }));
-    EXPECT_EQ(game.terminate(), 0) << game.errors();
+    EXPECT_EQ(game->terminate(), 0) << game->errors();
+}
+
+/// Plays the road by what pulses in the tray. A gesture that a busy machine has swallowed is simply made again.
+class RoadInARealWindow : public RealWindow {
+protected:
+    // In the level's units.
+    static constexpr Point kBroom{1154, 575};
+    static constexpr Point kSpray{1153, 468};
+    static constexpr Point kSoil{1150, 374};
+    static constexpr Point kTar{1144, 302};
+    static constexpr Point kPaint{1146, 207};
+    static constexpr Point kPile{222, 345};
+    static constexpr Point kLeftHole{385, 410};
+    static constexpr Point kRightHole{804, 321};
+
+    static Point pixelOf(Point point) { return {point.x + 171, 768 - point.y}; }
+
+    void stroke(const std::vector<Point>& points) {
+        std::string words = pointAt(pixelOf(points.front())) + "mousedown 1 ";
+        for (const Point point : points) words += pointAt(pixelOf(point)) + "sleep 0.05 ";
+        display.xdotool(words + "mouseup 1");
+    }
+
+    std::optional<Point> pulsingThumb() const {
+        const Image before = display.screenshot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const Image after = display.screenshot();
+        for (const Point thumb : {kBroom, kSpray, kSoil, kTar, kPaint}) {
+            const auto [x, y] = pixelOf(thumb);
+            for (int dx = -30; dx <= 30; ++dx) {
+                if (difference(before.at(x + dx, y), after.at(x + dx, y)) > 20) return thumb;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void sweep() {
+        constexpr Point kToHandle{140, 240};
+        constexpr Point kLitter[] = {{594, 389}, {639, 208}, {807, 399}, {59, 448},  {279, 426}, {777, 133}, {323, 138},
+                                     {487, 171}, {836, 221}, {201, 240}, {187, 141}, {690, 376}, {599, 126}, {506, 394},
+                                     {310, 287}, {459, 323}, {443, 247}, {448, 478}, {491, 524}, {309, 478}};
+        std::vector<Point> way{kBroom};
+        for (const Point piece : kLitter) way.insert(way.end(), {piece + kToHandle, kPile + kToHandle});
+        stroke(way);
+    }
+
+    void spray() {
+        std::vector<Point> way{kSpray};
+        for (int i = 0; i < 120; ++i) way.push_back({360.0 + i % 4 * 30, 325});
+        stroke(way);
+    }
+
+    void paint() {
+        constexpr Point kStart{804, 150};
+        std::vector<Point> way{{400, 340}, {731, 180}};
+        for (int i = 0; i <= 12; ++i) way.push_back(kStart + (Point{520, 643} - kStart) * (i / 12.0));
+        stroke(way);
+    }
+
+    void playOn() {
+        const std::optional<Point> thumb = pulsingThumb();
+        if (thumb == kBroom) return sweep();
+        if (thumb == kSpray) return spray();
+        if (thumb) return stroke({*thumb, kLeftHole, kRightHole});
+        // The skip button, the pile and the brush are not in the tray.
+        stroke({{1140, 694}});
+        stroke({kPile, {-15, 540}});
+        paint();
+    }
+};
+
+TEST_F(RoadInARealWindow, UnlocksTheClassroomForTheNextStart) {
+    ASSERT_TRUE(opensLevelAt(kRoadOnMap));
+    while (progress().find("Level2=true") == std::string::npos && !game->hasEnded()) playOn();
+    ASSERT_EQ(game->terminate(), 0) << game->errors();
+
+    game.emplace(command);
+    EXPECT_TRUE(opensLevelAt(kSchoolOnMap));
 }
 
 class RealWindowOnASmallDisplay : public RealWindow {
