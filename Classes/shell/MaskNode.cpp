@@ -2,22 +2,26 @@
 
 namespace game {
 
-MaskNode::MaskNode(const Node& maskedObject, std::unique_ptr<Sprite> mask)
-    : object(maskedObject), shape(std::move(mask)) {
-    shape->setBlend(kBlendErase);
+MaskNode::MaskNode(const Node& maskedObject, std::unique_ptr<Sprite> mask) : object(&maskedObject) {
+    setMask(std::move(mask));
     masked = add(std::make_unique<Canvas>(kScreen), kCentre);
     // The holes keep their colour and lose only their alpha, so the snapshot is not premultiplied.
     masked->setBlend({Blend::Factor::SourceAlpha, Blend::Factor::OneMinusSourceAlpha});
 }
 
-void MaskNode::mask() {
-    masked->paint(object);
+void MaskNode::setMask(std::unique_ptr<Sprite> mask) {
+    shape = std::move(mask);
+    shape->setBlend(kBlendErase);
+}
+
+void MaskNode::maskWithoutClear() {
+    masked->paint(*object);
     reDrawMask();
 }
 
 void MaskNode::maskWithClear(Colour colour) {
     masked->clear(colour);
-    mask();
+    maskWithoutClear();
 }
 
 void MaskNode::reDrawMask() {

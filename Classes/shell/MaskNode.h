@@ -15,15 +15,21 @@ public:
     MaskNode(const Node& maskedObject, std::unique_ptr<Sprite> mask);
 
     /// Draws the object over the snapshot so far, and punches the mask.
-    void mask();
+    void maskWithoutClear();
+    void mask() { maskWithoutClear(); }
     void maskWithClear(Colour colour);
     /// Punches the mask where it is now, in addition to the holes so far.
     void reDrawMask();
 
+    // Neither changes the snapshot before the next mask operation.
+    void setObject(const Node& maskedObject) { object = &maskedObject; }
+    void setMask(std::unique_ptr<Sprite> mask);
+
     Sprite& maskSprite() const { return *shape; }
+    Canvas& getMasked() const { return *masked; }
 
 private:
-    const Node& object;
+    const Node* object;
     std::unique_ptr<Sprite> shape;
     Canvas* masked = nullptr;
 };
