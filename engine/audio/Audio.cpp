@@ -23,6 +23,12 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// The stream is ours to close, because the mixer forgets to when it cannot tell the file's format.
+Mix_Chunk* loadClip(const std::filesystem::path& file) {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    return stream ? Mix_LoadWAV_RW(stream.get(), /*freesrc*/ 0) : nullptr;
+}
+
 }  // namespace
 
 /// The open sound device, with the clips decoded for it.
@@ -52,7 +58,7 @@ public:
 
     void play(const std::string& name, unsigned number, bool loop) {
         auto& clip = clips_[name];
-        if (!clip) clip.reset(Mix_LoadWAV(assets_.find(name).c_str()));
+        if (!clip) clip.reset(loadClip(assets_.find(name)));
         if (!clip) return assets_.reportMissing(name);
         const int channel = spareChannel();
         channels_[channel] = {number, loop};
