@@ -15,7 +15,6 @@ constexpr Point traySlots[] = {{151, 151.35}, {306, 151.35}, {461, 151.35},
                                {616, 151.35}, {771, 151.35}, {926, 151.35}};
 
 constexpr double kThumbScale = 0.8;
-constexpr double kSnapDistance = 20;
 
 }  // namespace
 
@@ -56,47 +55,28 @@ void FilterPuzzle::open() {
 }
 
 void FilterPuzzle::tryPick(Point touch) {
-    for (const Piece& piece : pieces) {
+    for (const JigsawPiece& piece : pieces) {
         if (!piece.thumb->contains(inView(touch))) continue;
-        playEffect("tap.mp3");
         draggedPiece = &piece;
-        piece.thumb->stopActions();  // One that is still growing would come back, and stay in its slot for good.
-        piece.thumb->setScale(0);
-        piece.sprite->place(inView(touch), /*z*/ 30);
-        piece.sprite->setScale(1);
-        return;
+        return piece.take(inView(touch), /*z*/ 30);
     }
 }
 
 bool FilterPuzzle::drag(Point touch) {
-    if (!draggedPiece) return false;
-    draggedPiece->sprite->place(inView(touch));
-    if (distance(inView(touch), draggedPiece->shadow->position()) >= kSnapDistance) return false;
-    fit(*std::exchange(draggedPiece, nullptr));
+    if (!draggedPiece || !draggedPiece->carryTo(inView(touch))) return false;
+    offerNextAt(std::exchange(draggedPiece, nullptr)->thumb->position());
     if (++doneCount < kPieceCount) return false;
     showWhole();
     return true;
 }
 
-void FilterPuzzle::fit(const Piece& piece) {
-    piece.sprite->setTag(kDone);
-    piece.sprite->place(piece.shadow->position());
-    piece.sprite->run(dip(0.9));
-    piece.shadow->run(wait(0.4), vanish());
-    offerNextAt(piece.thumb->position());
-    StepSparkle(*this, piece.sprite->position());
-}
-
 void FilterPuzzle::showWhole() {
     fullImage->run(fadeTo(kArmed, 0.2));
-    for (const Piece& piece : pieces) piece.sprite->run(fadeTo(0, 0.2));
+    for (const JigsawPiece& piece : pieces) piece.sprite->run(fadeTo(0, 0.2));
 }
 
 void FilterPuzzle::drop() {
-    if (!draggedPiece) return;
-    draggedPiece->sprite->setScale(0);
-    draggedPiece->thumb->setScale(kThumbScale);
-    draggedPiece = nullptr;
+    if (draggedPiece) std::exchange(draggedPiece, nullptr)->putBack(kThumbScale);
 }
 
 void FilterPuzzle::close() {

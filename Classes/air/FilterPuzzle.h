@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Cues.h"
+#include "JigsawPiece.h"
 
 namespace game {
 
@@ -30,23 +30,16 @@ public:
 private:
     static constexpr int kPieceCount = 13;
 
-    struct Piece {
-        Sprite* thumb = nullptr;
-        Sprite* shadow = nullptr;
-        Sprite* sprite = nullptr;
-    };
-
     void buildPieces();
     void offerNextAt(Point slot);
-    void fit(const Piece& piece);
     void showWhole();
     Point inView(Point touch) const { return parent()->pointIn(*this, touch); }
 
-    std::array<Piece, kPieceCount> pieces;
+    std::array<JigsawPiece, kPieceCount> pieces;
     Sprite* fullImage = nullptr;
 
     std::array<int, kPieceCount> PieceOrder{};
-    const Piece* draggedPiece = nullptr;
+    const JigsawPiece* draggedPiece = nullptr;
     int offeredCount = 0;
     int doneCount = 0;
 };

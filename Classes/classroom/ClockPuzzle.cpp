@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Cues.h"
-
 namespace game {
 namespace {
 
@@ -19,7 +17,6 @@ constexpr struct {
 };
 
 constexpr int kPlacesOnPanel = 4;
-constexpr double kSnapDistance = 20;
 
 void offer(Sprite* thumb, double seconds) {
     thumb->show();
@@ -44,10 +41,11 @@ void ClockPuzzle::buildPieces() {
     constexpr Look kPutAway{.z = 3, .scale = 0, .shown = false};
     for (int n = 1; n <= kPieceCount; ++n) {
         const auto& layout = kPieces[n - 1];
-        pieces[n - 1] = {addSprite(numbered("classroom_puzul_glass_Shadow%d.png", n), layout.shadow, {.z = 3}),
-                         addSprite(numbered("classroom_puzul_glass%d.png", n), {}, kPutAway),
-                         addSprite(numbered("classroom_puzul_glass_thumb%d.png", n), layout.thumb, kPutAway),
-                         &pieces[layout.partner - 1]};
+        Piece& piece = pieces[n - 1];
+        piece.shadow = addSprite(numbered("classroom_puzul_glass_Shadow%d.png", n), layout.shadow, {.z = 3});
+        piece.sprite = addSprite(numbered("classroom_puzul_glass%d.png", n), {}, kPutAway);
+        piece.thumb = addSprite(numbered("classroom_puzul_glass_thumb%d.png", n), layout.thumb, kPutAway);
+        piece.partner = &pieces[layout.partner - 1];
     }
 }
 
@@ -78,29 +76,17 @@ void ClockPuzzle::SetPuzulThumb() {
 void ClockPuzzle::pick(Point touch) {
     for (const Piece& piece : pieces) {
         if (!piece.thumb->isShown() || !piece.thumb->isIdle() || !piece.thumb->contains(touch)) continue;
-        playEffect("tap.mp3");
         held = &piece;
-        piece.thumb->setScale(0);
-        piece.glass->place(touch, /*z*/ 3);  // Over the shadows and pieces that it is carried across.
-        piece.glass->setScale(1);
-        piece.glass->show();
-        return;
+        return piece.take(touch, /*z*/ 3);  // Over the shadows and pieces that it is carried across.
     }
 }
 
 void ClockPuzzle::drag(Point touch) {
-    if (!held) return;
-    held->glass->place(touch);
-    if (distance(touch, held->shadow->position()) < kSnapDistance) fit(*std::exchange(held, nullptr));
+    if (held && held->carryTo(touch)) countFitted(*std::exchange(held, nullptr));
 }
 
-void ClockPuzzle::fit(const Piece& piece) {
-    piece.glass->setTag(kDone);
-    piece.glass->place(piece.shadow->position());
-    piece.glass->run(dip(0.9));
-    piece.shadow->run(wait(0.4), vanish());
-    StepSparkle(*this, piece.shadow->position());
-    if (piece.partner->glass->tag() != kDone) offer(piece.partner->thumb, 0.2);
+void ClockPuzzle::countFitted(const Piece& piece) {
+    if (!piece.partner->isFitted()) offer(piece.partner->thumb, 0.2);
     if (++fitted < kPieceCount) return;
 
     brokenGlass->setPicture("classroom_puzul_Glass.png");
@@ -109,10 +95,7 @@ void ClockPuzzle::fit(const Piece& piece) {
 }
 
 void ClockPuzzle::release() {
-    if (!held) return;
-    held->glass->setScale(0);
-    held->thumb->setScale(1);
-    held = nullptr;
+    if (held) std::exchange(held, nullptr)->putBack(/*thumbScale*/ 1);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Globals.h"
+#include "JigsawPiece.h"
 
 namespace game {
 
@@ -28,16 +28,13 @@ public:
 private:
     static constexpr int kPieceCount = 8;
 
-    struct Piece {
-        Sprite* shadow = nullptr;
-        Sprite* glass = nullptr;
-        Sprite* thumb = nullptr;
+    struct Piece : JigsawPiece {
         const Piece* partner = nullptr;  ///< Their thumbs take turns in one place on the panel.
     };
 
     void buildPieces();
     void SetPuzulThumb();
-    void fit(const Piece& piece);
+    void countFitted(const Piece& piece);
 
     std::function<void()> solved;
     Sprite* overlay = nullptr;
