@@ -4,15 +4,13 @@ namespace game {
 namespace {
 
 constexpr InfoText kIntro[] = {
-    {"Air pollution is the world’s deadliest environmental problem.", 37, 400, {30, 20}, /*start*/ 0.5, /*hold*/ 4.9},
+    {"Air pollution is the world’s deadliest environmental problem.",
+     {.size = 37, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 4.9}},
     {"It kills 7 million people each year, or one in eight deaths globally.For that you have to stop industrial "
      "chemical air pollution.",
-     30,
-     550,
-     {20, 0},
-     5.8,
-     8},
-    {"Use public transportation and grow more and more tress.", 30, 550, {20, 0}, 14.4, 5},
+     {.size = 30, .width = 550, .offset = {20, 0}, .start = 5.8, .hold = 8}},
+    {"Use public transportation and grow more and more tress.",
+     {.size = 30, .width = 550, .offset = {20, 0}, .start = 14.4, .hold = 5}},
 };
 
 constexpr ToolLayout kTools[] = {

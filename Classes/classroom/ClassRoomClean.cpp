@@ -7,18 +7,10 @@ namespace {
 
 constexpr InfoText kIntro[] = {
     {"Daily school cleaning for students is a good lesson in social responsibility.",
-     35,
-     400,
-     {30, 20},
-     /*start*/ 0.5,
-     /*hold*/ 4.9},
+     {.size = 35, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 4.9}},
     {"Being citizen of country, develop good cleaning habits for classrooms and the canteen every day, simply leave "
      "all unnecessary garbage in a dustbin, put all items on proper place and clean the mess.",
-     27,
-     550,
-     {30, 10},
-     5.8,
-     11.3},
+     {.size = 27, .width = 550, .offset = {30, 10}, .start = 5.8, .hold = 11.3}},
 };
 
 constexpr Point kWaste[] = {

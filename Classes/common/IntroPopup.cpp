@@ -32,9 +32,10 @@ void IntroPopup::buildSpeech(std::span<const InfoText> texts) {
     speechPanel = addSprite("Comon_Popup.png", {289.88, 439.85}, {.z = kZ, .anchor = {0, 0.1}, .scale = 0});
     speechPanel->run(scaleTo(1, 0.4));
     for (const InfoText& text : texts) {
-        Label* line = speechPanel->addLabel(text.words, {"BRITANIC.ttf", text.size, kInk, text.width},
-                                            speechPanel->size().centre() + text.offset, {.opacity = 0});
-        const Action reading = sequence(wait(text.start), fadeTo(255, 0.2), wait(text.hold), fadeTo(0, 0.2));
+        const auto& [size, width, offset, start, hold] = text.setting;
+        Label* line = speechPanel->addLabel(text.words, {"BRITANIC.ttf", size, kInk, width},
+                                            speechPanel->size().centre() + offset, {.opacity = 0});
+        const Action reading = sequence(wait(start), fadeTo(255, 0.2), wait(hold), fadeTo(0, 0.2));
         line->run(&text == &texts.back() ? sequence(reading, wait(0.2), call(this, &IntroPopup::leave)) : reading);
         lines.push_back(line);
     }

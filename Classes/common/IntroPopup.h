@@ -7,12 +7,16 @@
 namespace game {
 
 struct InfoText {
+    struct Setting {
+        int size;
+        int width;
+        Point offset;  ///< From the centre of the speech panel.
+        double start;
+        double hold;
+    };
+
     const char* words;
-    int size;
-    int width;
-    Point offset;  ///< From the centre of the speech panel.
-    double start;
-    double hold;
+    Setting setting;
 };
 
 /// The guide who opens each level with a few words, over the dimmed scene, and the button that skips them.

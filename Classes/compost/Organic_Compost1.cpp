@@ -7,14 +7,12 @@ namespace game {
 namespace {
 
 constexpr InfoText kIntro[] = {
-    {"Collect the organic waste from sorting.", 37, 400, {30, 20}, /*start*/ 0.5, /*hold*/ 2},
-    {"Process that garbage in organic waste converter and make curing processing on it.", 27, 550, {30, 10}, 2.9, 9},
+    {"Collect the organic waste from sorting.",
+     {.size = 37, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 2}},
+    {"Process that garbage in organic waste converter and make curing processing on it.",
+     {.size = 27, .width = 550, .offset = {30, 10}, .start = 2.9, .hold = 9}},
     {"Get the resultant product from organic waste treatment is organic fertilizer (organic khad).",
-     30,
-     550,
-     {30, 10},
-     12.3,
-     13},
+     {.size = 30, .width = 550, .offset = {30, 10}, .start = 12.3, .hold = 13}},
 };
 
 constexpr ToolLayout kTools[] = {

@@ -7,15 +7,13 @@ namespace game {
 namespace {
 
 constexpr InfoText kIntro[] = {
-    {"Collect the Plastic waste from sorting.", 37, 400, {30, 20}, /*start*/ 0.5, /*hold*/ 2},
+    {"Collect the Plastic waste from sorting.",
+     {.size = 37, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 2}},
     {"Process that garbage in processing machine & Plastic waste is treated to produce Low Density Oil (LDO), Carbon "
      "and Liquified Petroleum Gas (LPG).",
-     25,
-     550,
-     {30, 10},
-     2.9,
-     9},
-    {"LDO can be further refined to a better quality fuel like Petrol & Diesel.", 30, 550, {30, 10}, 12.5, 4},
+     {.size = 25, .width = 550, .offset = {30, 10}, .start = 2.9, .hold = 9}},
+    {"LDO can be further refined to a better quality fuel like Petrol & Diesel.",
+     {.size = 30, .width = 550, .offset = {30, 10}, .start = 12.5, .hold = 4}},
 };
 
 constexpr Shredder::Piece kPieces[] = {

@@ -7,14 +7,12 @@ namespace game {
 namespace {
 
 constexpr InfoText kIntro[] = {
-    {"Collect the Green/Horticulture waste from sorting.", 37, 400, {30, 20}, /*start*/ 0.5, /*hold*/ 2},
-    {"Process that garbage in grass shredding, give the cyclone heating .", 30, 550, {30, 10}, 2.9, 8},
+    {"Collect the Green/Horticulture waste from sorting.",
+     {.size = 37, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 2}},
+    {"Process that garbage in grass shredding, give the cyclone heating .",
+     {.size = 30, .width = 550, .offset = {30, 10}, .start = 2.9, .hold = 8}},
     {"Drying to it & get the resultant product from green waste treatment is biomass pellets.",
-     30,
-     550,
-     {30, 10},
-     11.3,
-     6},
+     {.size = 30, .width = 550, .offset = {30, 10}, .start = 11.3, .hold = 6}},
 };
 
 constexpr Shredder::Piece kPieces[] = {

@@ -12,18 +12,11 @@ namespace {
 constexpr InfoText kIntro[] = {
     {"The world’s water is becoming increasingly degraded in quality, threatening the health of people and ecosystems "
      "and increasing the costs of treatment. ",
-     27,
-     400,
-     {30, 20},
-     /*start*/ 0.5,
-     /*hold*/ 9},
+     {.size = 27, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 9}},
     {"Industry is a huge source of water pollution you have to stop dumping chemicals into water sources.",
-     27,
-     550,
-     {30, 10},
-     9.8,
-     8},
-    {"Stop trowing garbage in water,Design and build your own water filtering system.", 30, 550, {30, 10}, 18.4, 6},
+     {.size = 27, .width = 550, .offset = {30, 10}, .start = 9.8, .hold = 8}},
+    {"Stop trowing garbage in water,Design and build your own water filtering system.",
+     {.size = 30, .width = 550, .offset = {30, 10}, .start = 18.4, .hold = 6}},
 };
 
 constexpr Point kBankSpot{258.92 - iphone5pos, 128.32};

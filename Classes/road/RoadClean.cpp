@@ -4,14 +4,12 @@ namespace game {
 namespace {
 
 constexpr InfoText kIntro[] = {
-    {"Road clean-up  everyone's responsibility.", 45, 400, {30, 20}, /*start*/ 0.5, /*hold*/ 2.9},
+    {"Road clean-up  everyone's responsibility.",
+     {.size = 45, .width = 400, .offset = {30, 20}, .start = 0.5, .hold = 2.9}},
     {"Every weekend residents opportunity to beautify area.Removes dirt and debris from City streets or road ",
-     29,
-     550,
-     {30, 20},
-     3.8,
-     5},
-    {"To provide a healthy, safe, and attractive environment for residents and visitors.", 29, 550, {30, 20}, 9.2, 5},
+     {.size = 29, .width = 550, .offset = {30, 20}, .start = 3.8, .hold = 5}},
+    {"To provide a healthy, safe, and attractive environment for residents and visitors.",
+     {.size = 29, .width = 550, .offset = {30, 20}, .start = 9.2, .hold = 5}},
 };
 
 constexpr ToolLayout kTools[] = {

@@ -10,11 +10,7 @@ namespace {
 constexpr InfoText kIntro[] = {
     {"Waste sorting is the process by which you have to separate waste in the term of wood and related products, "
      "metals and glass, plastics etc. and send it for Recycle.",
-     27,
-     550,
-     {30, 10},
-     /*start*/ 0.5,
-     /*hold*/ 11.3},
+     {.size = 27, .width = 550, .offset = {30, 10}, .start = 0.5, .hold = 11.3}},
 };
 
 /// Where the pieces lie in the closed truck.

@@ -56,7 +56,6 @@ public:
 
     /// Game seconds since the launch.
     double time() const { return static_cast<double>(frames_) * kFrameSeconds; }
-    bool isPaused() const { return paused_; }
     const Viewport& viewport() const { return viewport_; }
     Size designSize() const { return designSize_; }
     void setDesignSize(Size size) { designSize_ = size; }
