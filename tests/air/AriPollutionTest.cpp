@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -20,14 +20,10 @@ std::string thumbOf(int piece) {
     return numbered("aripollution_puzzle_Part_Thumb%d.png", piece);
 }
 
-class Air : public testing::Test {
+class Air : public InLevel<4> {
 protected:
-    Air() { player.openLevel(4); }
-
-    void playUntil(const std::function<bool()>& done) { Walkthrough::of(4).playUntil(player, done); }
-
-    void playUntilLit(const char* picture) {
-        playUntil([&] { return player.seesLit(picture); });
+    void playUntilOffered(const char* picture) {
+        playUntilLit(picture);
         player.forget();
     }
 
@@ -64,8 +60,6 @@ protected:
     }
 
     Seen car(int number) { return player.look(numbered("aripollution_Car%d.png", number)).at(0); }
-
-    Player player;
 };
 
 TEST_F(Air, OnlyTheChimneyAnswersAndOnlyOnceTheHandPointsAtIt) {
@@ -145,7 +139,7 @@ TEST_F(Air, CarStoppedBeforeTheHintCallsItOff) {
 }
 
 TEST_F(Air, CarsStoppedAtTheEdgesCountOnceAndDriveOffTheWayTheyFace) {
-    playUntilLit("aripollution_Filter.png");
+    playUntilOffered("aripollution_Filter.png");
     const auto isUpper = [&](int n) { return car(n).at.y > 450; };
     for (int n = 1; n <= 8; ++n) {
         // The odd ones behind the tray, the even ones half out at the left.
@@ -164,7 +158,7 @@ TEST_F(Air, CarsStoppedAtTheEdgesCountOnceAndDriveOffTheWayTheyFace) {
 }
 
 TEST_F(Air, GrassTakes245MovesAndStaysBrightAndPlantsWaitForIt) {
-    playUntilLit(kCan);
+    playUntilOffered(kCan);
     const auto green = [&] { return Player::colourAt(player.screenshot(), {900, 40}).green; };
     const int dry = green();
     player.down(player.see(kCan).at);
@@ -180,7 +174,7 @@ TEST_F(Air, GrassTakes245MovesAndStaysBrightAndPlantsWaitForIt) {
 }
 
 TEST_F(Air, PlantsGrowInTurnAndOnlyUnderTheWater) {
-    playUntilLit("aripollution_Grass2.png");
+    playUntilOffered("aripollution_Grass2.png");
     const auto pour = [&](Point finger, double seconds) {
         player.wait(0.3);
         player.down(player.see(kCan).at);
@@ -207,7 +201,7 @@ TEST_F(Air, PlantsGrowInTurnAndOnlyUnderTheWater) {
 }
 
 TEST_F(Air, LeftPitComesFirstAndTakesSevenStrokesToDigAndFourToFill) {
-    playUntilLit(kShovel);
+    playUntilOffered(kShovel);
     player.down(player.see(kShovel).at);
     player.rub(
         kRightPit + kShovelHandle, [] { return false; }, 1);
@@ -223,14 +217,14 @@ TEST_F(Air, LeftPitComesFirstAndTakesSevenStrokesToDigAndFourToFill) {
     player.wait(0.3);
     EXPECT_FALSE(player.sees("aripollution_Tree1.png"));
 
-    playUntilLit(kShovel);
+    playUntilOffered(kShovel);
     playUntil([&] { return player.seesLit(kCan); });
     EXPECT_EQ(player.count(Event::Kind::Particles, "dust.plist"), 4);
     EXPECT_FALSE(player.sees("aripollution_Soil.png"));
 }
 
 TEST_F(Air, ShovelPickedUpInMidStrokeIsUprightAndItsNextStrokeHidesTheMarker) {
-    playUntilLit(kShovel);
+    playUntilOffered(kShovel);
     const Point thumb = player.see(kShovel).at;
     player.down(thumb);
     player.move(kLeftPit + kShovelHandle);

@@ -1,5 +1,5 @@
 #include "Classroom.h"
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -13,12 +13,8 @@ constexpr Point kGlass{430, 406};
 constexpr Point kChalkTip{-30, 0};
 constexpr Rect kSlate{197, 525, 617, 752};
 
-class Classroom : public testing::Test {
+class Classroom : public InLevel<2> {
 protected:
-    Classroom() { player.openLevel(2); }
-
-    void playUntil(const std::function<bool()>& done) { Walkthrough::of(2).playUntil(player, done); }
-
     void binTheLitter() {
         playUntil([&] { return player.heard("putdust.mp3") == 18; });
     }
@@ -57,8 +53,6 @@ protected:
 
     int opacityOf(const char* picture) { return player.look(picture).at(0).opacity; }
     int markers() { return static_cast<int>(std::ranges::count_if(player.look("putHint.png"), &Seen::visible)); }
-
-    Player player;
 };
 
 struct Changes {

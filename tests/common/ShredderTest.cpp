@@ -2,7 +2,7 @@
 
 #include "Shredder.h"
 
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -12,15 +12,11 @@ constexpr Point kHandle{253.89, 300.1};
 constexpr Point kOnDuckAlone{960, 230};
 constexpr const char* kDuck = "Plastic_Waste_Plastic10.png";
 
-class Shredding : public testing::Test {
+class Shredding : public InLevel<8> {
 protected:
-    Shredding() { player.openLevel(8); }
-
     void dropPieces(int count) {
-        Walkthrough::of(8).playUntil(player, [&] { return player.heard("putdust.mp3") == count; });
+        playUntil([&] { return player.heard("putdust.mp3") == count; });
     }
-
-    Player player;
 };
 
 TEST_F(Shredding, NothingWorksUnderTheIntro) {

@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -14,32 +14,18 @@ constexpr Point kHopperValve{55.52, 414.4};
 constexpr Point kWaitingPlace{-116.82, 236.71};
 constexpr Point kOnScale{54.55, 290};
 
-class Compost : public testing::Test {
+class Compost : public InLevel<6> {
 protected:
-    Compost() { player.openLevel(6); }
-
-    void playUntil(const std::function<bool()>& done) { Walkthrough::of(6).playUntil(player, done); }
-
-    bool isOffered(const std::string& picture) {
-        return std::ranges::any_of(player.look(picture), [](const Seen& seen) { return seen.lit(); });
-    }
-
-    void playUntilOffered(const std::string& picture) {
-        playUntil([&] { return isOffered(picture); });
-    }
-
     /// Seconds from now until it is.
     double timeUntilOffered(const std::string& picture) {
         const double start = player.time();
-        player.waitUntil([&] { return isOffered(picture); });
+        player.waitUntil([&] { return player.seesLit(picture); });
         return player.time() - start;
     }
 
     void playUntilFullBagIsOffered() {
-        playUntil([&] { return player.sees("20") && isOffered(kBag); });
+        playUntil([&] { return player.sees("20") && player.seesLit(kBag); });
     }
-
-    Player player;
 };
 
 // The converter.
@@ -61,7 +47,7 @@ TEST_F(Compost, VoiceOutlastsThePickButNotTheKeysDrop) {
 }
 
 TEST_F(Compost, BucketLetGoEarlyIsOfferedAgainAndOnePouredIsNot) {
-    playUntilOffered("organic_Tool_Thumb2.png");
+    playUntilLit("organic_Tool_Thumb2.png");
     const Point slot = player.see("organic_Tool_Thumb2.png").at;
     player.drag(slot, {600, 600});
     player.wait(0.2);
@@ -79,7 +65,7 @@ TEST_F(Compost, BucketLetGoEarlyIsOfferedAgainAndOnePouredIsNot) {
 }
 
 TEST_F(Compost, PouredPiecesFallBetweenTheConvertersBodies) {
-    playUntilOffered("organic_Tool_Thumb2.png");
+    playUntilLit("organic_Tool_Thumb2.png");
     player.down(player.see("organic_Tool_Thumb2.png").centre());
     player.move({140, 585});
     player.wait(0.65);
@@ -96,13 +82,13 @@ TEST_F(Compost, ConvertersControlsWorkOnlyInTurn) {
     const auto tapAll = [&] {
         for (const Point control : {Point{667, 449}, Point{432, 478}, Point{304, 489}, kRightEdge}) player.tap(control);
     };
-    playUntilOffered("organic_Tool_Thumb4.png");
+    playUntilLit("organic_Tool_Thumb4.png");
     player.forget();
     tapAll();
     player.wait(1);
     EXPECT_FALSE(player.heard(kSparkle));
 
-    playUntilOffered("organic_MachinButton_off.png");
+    playUntilLit("organic_MachinButton_off.png");
     tapAll();
     tapAll();
     player.waitFor("Step_6_4.mp3");
@@ -114,7 +100,7 @@ TEST_F(Compost, ConvertersControlsWorkOnlyInTurn) {
 // Curing.
 
 TEST_F(Compost, CuringCannotBeSkippedOrHurried) {
-    playUntil([&] { return player.scene() == "Organic_Compost2" && isOffered("Motter_Off.png"); });
+    playUntil([&] { return player.scene() == "Organic_Compost2" && player.seesLit("Motter_Off.png"); });
     player.forget();
     player.tap("Motter_Off.png");
     const double started = player.time();
@@ -124,7 +110,7 @@ TEST_F(Compost, CuringCannotBeSkippedOrHurried) {
     EXPECT_EQ(player.heard("button_pressed.mp3"), 1);
     EXPECT_FALSE(player.heard("tap.mp3"));
 
-    playUntilOffered("Next.png");
+    playUntilLit("Next.png");
     EXPECT_THAT(player.loopsPlaying(), ElementsAre("machine_4.mp3"));
     player.wait(0.5);
     player.tap("Next.png");
@@ -132,7 +118,7 @@ TEST_F(Compost, CuringCannotBeSkippedOrHurried) {
 }
 
 TEST_F(Compost, ConveyorLeftRunningKeepsThePotFullWithoutPilingUpSprites) {
-    playUntilOffered("organic_Stove_Off.png");
+    playUntilLit("organic_Stove_Off.png");
     player.wait(310);
     const std::size_t sprites = player.look().size();
     player.wait(60);
@@ -148,7 +134,7 @@ TEST_F(Compost, ConveyorLeftRunningKeepsThePotFullWithoutPilingUpSprites) {
 // Bagging.
 
 TEST_F(Compost, EmptyBagDropsOnlyAtItsRing) {
-    playUntilOffered(kBag);
+    playUntilLit(kBag);
     player.forget();
     player.down(kWaitingPlace);
     player.move(kWaitingPlace + Point{5, 0});
@@ -168,7 +154,7 @@ TEST_F(Compost, EmptyBagDropsOnlyAtItsRing) {
 }
 
 TEST_F(Compost, ScaleCountsToTwentyWhateverIsTouchedMeanwhile) {
-    playUntilOffered(kBag);
+    playUntilLit(kBag);
     player.drag(kWaitingPlace, kOnScale);
     player.tap(kHopperValve);
     const double opened = player.time();
@@ -206,7 +192,7 @@ TEST_F(Compost, FullBagDropsOnlyAtItsRingAndIsWeighedAgainIfLetGo) {
 }
 
 TEST_F(Compost, ThirdSealEndsTheLevel) {
-    playUntilOffered(kBag);
+    playUntilLit(kBag);
     player.forget();
     Walkthrough::of(6).finish(player);
     EXPECT_EQ(player.look("organic_packeClose.png").size(), 3);

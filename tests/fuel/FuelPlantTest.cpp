@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -14,12 +14,8 @@ constexpr Point kValve{512.49, 699.34};
 constexpr Point kRightEdge{1192, 384};
 constexpr const char* kSparkle = "object_tap_sparkle.mp3";
 
-class Fuel : public testing::Test {
+class Fuel : public InLevel<8> {
 protected:
-    Fuel() { player.openLevel(8); }
-
-    void playUntil(const std::function<bool()>& done) { Walkthrough::of(8).playUntil(player, done); }
-
     void playUntilHandOver(const char* picture) {
         playUntil([&] { return player.sees(picture) && player.sees("hand.png"); });
     }
@@ -45,8 +41,6 @@ protected:
         const auto matches = [&](const Seen& seen) { return seen.visible && seen.name.starts_with(prefix); };
         return static_cast<int>(std::ranges::count_if(player.look(), matches));
     }
-
-    Player player;
 };
 
 TEST_F(Fuel, TheWaitingNextButtonTakesNoTap) {

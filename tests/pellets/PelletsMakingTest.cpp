@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -8,16 +8,8 @@ constexpr const char* kHandle = "Comman_Machinehandle.png";
 constexpr const char* kPot = "Common_Pot.png";
 constexpr Point kRightEdge{1194, 384};
 
-class Pellets : public testing::Test {
+class Pellets : public InLevel<7> {
 protected:
-    Pellets() { player.openLevel(7); }
-
-    void playUntil(const std::function<bool()>& done) { Walkthrough::of(7).playUntil(player, done); }
-
-    void playUntilLit(const char* picture) {
-        playUntil([&] { return player.seesLit(picture); });
-    }
-
     void goTo(const std::string& scene) {
         playUntil([&] { return player.scene() == scene; });
         player.forget();
@@ -59,8 +51,6 @@ protected:
         std::erase_if(seen, [&](const Seen& one) { return !one.visible || !one.name.starts_with(prefix); });
         return seen;
     }
-
-    Player player;
 };
 
 TEST_F(Pellets, WasteWaitsForTheIntroAndEndsUpAsChipsInThePot) {

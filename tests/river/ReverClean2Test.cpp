@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -10,21 +10,14 @@ constexpr Point kOutletHandle{606, 369};
 constexpr Point kRightEdge{1194, 384};
 constexpr const char* kBucket = "rever2_Bucket.png";
 
-class Filter : public testing::Test {
+class Filter : public InLevel<3> {
 protected:
     Filter() { enter(); }
 
     void enter() {
-        player.openLevel(3);
-        Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean2"; });
+        playUntil([&] { return player.scene() == "ReverClean2"; });
         player.wait(0.5);
     }
-
-    void playUntilLit(const char* picture) {
-        Walkthrough::of(3).playUntil(player, [&] { return player.seesLit(picture); });
-    }
-
-    Player player;
 };
 
 TEST_F(Filter, BucketIsTakenOnlyAtHomeAndGoesBackIfDropped) {
@@ -74,7 +67,7 @@ TEST_F(Filter, HandlesAnswerOnlyInTheirTurn) {
 TEST_F(Filter, NextTakesATapOnlyOnceItSlidesIn) {
     ASSERT_TRUE(player.look("Next.png").at(0).box.contains(kRightEdge));
     player.tap(kRightEdge);
-    Walkthrough::of(3).playUntilHeard(player, "Step_3_9.mp3");
+    playUntilHeard("Step_3_9.mp3");
     player.forget();
     player.waitUntil([&] { return player.sees("black_img.png"); });
     player.tap(kRightEdge);
@@ -90,7 +83,7 @@ TEST_F(Filter, NextTakesATapOnlyOnceItSlidesIn) {
 TEST_F(Filter, LeavingForTheMapReleasesTheRiverAndUnlocksNothing) {
     for (const bool byBackKey : {true, false}) {
         const std::weak_ptr<engine::Texture> riverOnly = player.game().runtime().textures().get("rever_Pipe.png");
-        Walkthrough::of(3).playUntilHeard(player, "water_rever.mp3");
+        playUntilHeard("water_rever.mp3");
         ASSERT_FALSE(riverOnly.expired());
         if (byBackKey) {
             player.back();
@@ -105,6 +98,7 @@ TEST_F(Filter, LeavingForTheMapReleasesTheRiverAndUnlocksNothing) {
         EXPECT_LT(playedFor(player, "water_rever.mp3"), 3);
         EXPECT_FALSE(player.stored("Level4"));
         player.forget();
+        player.openLevel(3);
         enter();
     }
 }

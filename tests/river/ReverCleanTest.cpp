@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -15,14 +15,8 @@ constexpr Point kRightValve{287, 520};
 constexpr Point kMidRiver{512, 300};
 constexpr const char* kNet = "rever_nateback.png";
 
-class River : public testing::Test {
+class River : public InLevel<3> {
 protected:
-    River() { player.openLevel(3); }
-
-    void playUntilLit(const char* picture) {
-        Walkthrough::of(3).playUntil(player, [&] { return player.seesLit(picture); });
-    }
-
     void waitForBankPiece() {
         player.skipIntro();
         player.waitUntil([&] { return player.sees("hand.png"); });
@@ -33,8 +27,6 @@ protected:
         player.wait(1);
         player.down(player.see(kNet).centre());
     }
-
-    Player player;
 };
 
 TEST_F(River, BankPieceWaitsForTheTruckAndGoesBackIfDropped) {
@@ -117,7 +109,7 @@ TEST_F(River, NetStaysWholeAndLevelHoweverHastilyItIsGrabbed) {
 }
 
 TEST_F(River, LeavingNetCannotBeGrabbed) {
-    Walkthrough::of(3).playUntil(player, [&] { return player.heard("putdust.mp3") == 20; });
+    playUntil([&] { return player.heard("putdust.mp3") == 20; });
     player.forget();
     player.drag(player.see(kNet).centre(), kMidRiver);
     player.wait(1);

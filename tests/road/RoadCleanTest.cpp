@@ -1,4 +1,4 @@
-#include "Matchers.h"
+#include "InLevel.h"
 
 namespace play {
 namespace {
@@ -9,16 +9,7 @@ constexpr Point kStartMarker{731, 180};
 constexpr Point kLineStart{804.27, 150.35};
 constexpr Point kLineEnd{519.93, 643.49};
 
-class Road : public testing::Test {
-protected:
-    Road() { player.openLevel(1); }
-
-    void playUntilLit(const char* picture) {
-        Walkthrough::of(1).playUntil(player, [&] { return player.seesLit(picture); });
-    }
-
-    Player player;
-};
+using Road = InLevel<1>;
 
 TEST_F(Road, IntroLocksTheToolsAndTheVoiceIsCutByThePick) {
     const double opened = player.time();
@@ -52,7 +43,7 @@ TEST_F(Road, DroppedLitterStaysUnlessItWouldBeOutOfSight) {
 }
 
 TEST_F(Road, PileDroppedShortOfTheBinGoesBackAndIsHintedAgain) {
-    Walkthrough::of(1).playUntil(player, [&] { return player.heard("effect_slurp.mp3") == 20; });
+    playUntil([&] { return player.heard("effect_slurp.mp3") == 20; });
     player.wait(0.5);
     player.down(kPile);
     player.slide({700, 300});
@@ -146,7 +137,7 @@ TEST_F(Road, LiftingTheBrushAtTheTopOfTheLineFinishesIt) {
 TEST_F(Road, LeavingBrushTakesNoPress) {
     playUntilLit("Roadclinig_Brush.png");
     player.forget();
-    Walkthrough::of(1).playUntilHeard(player, "object_tap_sparkle.mp3");
+    playUntilHeard("object_tap_sparkle.mp3");
     const double finished = player.timeOf(Event::Kind::Sound, "object_tap_sparkle.mp3");
     player.drag(player.see("Roadclinig_Brush.png").centre(), kLineEnd);
     player.wait(6);
