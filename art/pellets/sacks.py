@@ -6,7 +6,7 @@ from pellets.materials import pellet, pellet_heap
 from plant.bagging import FEED_AXIS, FEED_MOUTH, part
 from plant.machinery import flame, flange, pipe
 from plant.mains import AXIS, BORE, hanger
-from plant.sack import SACK, sack_back, sack_front, sealed_sack
+from plant.sack import SACK, SEALED_SACK, sack_back, sack_front, sealed_sack
 
 SACKCLOTH = "#3fa4ee"
 WAVES, PER_WAVE = 3, 4  # the falling pellets are one pattern, repeated between the pipe and the hopper
@@ -41,8 +41,8 @@ def main_pipe_ends():
 def assets():
     yield sprite("pallets_Back.png", SACK, sack_back(SACKCLOTH))
     yield sprite("pallets_Front.png", SACK, sack_front(SACKCLOTH, label()))
-    yield sprite("pallets_Close.png", SACK, sealed_sack(SACKCLOTH, label()))
-    yield sprite("palletsfill_packet.png", (96, 52), at(0, -10, pellet_heap(90, 36, .75)), anchor=(.5, 0))
+    yield sprite("pallets_Close.png", SEALED_SACK, sealed_sack(SACKCLOTH, label()))
+    yield sprite("palletsfill_packet.png", (112, 80), at(0, -12, pellet_heap(96, 60, .8)), anchor=(.5, 0))
     yield sprite("pallets_hopper_full.png", (270, 70), at(9, -8, pellet_heap(240, 46, .85)), anchor=(.5, 0))
     for frame in range(6):
         yield part(f"pallets_anim_out{frame + 1}.png", (210.44, 571.1), (120, 130), falling_pellets(frame))

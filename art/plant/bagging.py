@@ -13,6 +13,8 @@ HOPPER_X, HOPPER_RIM, SPOUT_X = 234, 242, 228
 FEED_AXIS, FEED_BORE, FEED_MOUTH, RISER = 174, 58, 166, -160
 SCALE_X, DISPLAY = 225, (109, 421)
 POSTS = (109, 359)
+SEALER_ARM = (100, 260)  # the game hangs the head near its bottom left corner: this size puts that over the sack
+KNEE, WRIST = (19, 108), (20.58 - SEALER_ARM[0] / 2, SEALER_ARM[1] * .9 - 16.65)
 
 
 def part(name, position, size, *parts, widened=1):
@@ -40,23 +42,23 @@ def back_rail():
 
 
 def roller_beam():
-    """The rollers sit on a chain, which fills the gaps however many there are."""
-    chain = f"M{BELT_LEFT} {ROLLER_AXIS - 9}H{BELT_RIGHT}M{BELT_LEFT} {ROLLER_AXIS + 9}H{BELT_RIGHT}"
-    return (rounded(along_the_belt(BELT_FRONT, 54), ORANGE, upright=False)
-            + flat(along_the_belt(ROLLER_AXIS - 16, 32), tone(ORANGE, -.62))
-            + stroke(chain, SLATE, 3) + stroke(chain, STEEL, 6, dashes="6 10"))
+    """The arrows lie beyond the compost plant's last roller, and between those of the pellets plant."""
+    arrows = (flow_arrow(x, ROLLER_AXIS + 1, size=1.25) for x in (1080, 1180, 1280))
+    return (solid(along_the_belt(BELT_FRONT, 54), TEAL) + flat(along_the_belt(BELT_FRONT + 2, 5), WHITE, .4)
+            + "".join(arrows))
 
 
 def roller():
-    holes = (flat(oval(x, y, 2.8), SLATE) for x, y in ring_of(5, 12.5))
-    return solid(oval(0, 0, 20), STEEL) + "".join(holes) + solid(oval(0, 0, 6), SUN, 2)
+    spokes = "".join(f"M0 0L{x} {y}" for x, y in ring_of(3, 13))
+    return (solid(oval(0, 0, 20), SLATE) + solid(oval(0, 0, 15), SUN, 2) + stroke(spokes, tone(ORANGE, -.15), 4)
+            + rivet(0, 0, 5))
 
 
 def trestles():
     feet = range(580, BELT_RIGHT, 236)
     return (flat(along_the_belt(664, 50), INK, .1) + rounded(along_the_belt(688, 10), STEEL, upright=False)
-            + "".join(floor_shadow(x, GROUND - 2, 52, 10) + leg(x, 662, GROUND) + rivet(x, 693) for x in feet)
-            + rounded(along_the_belt(657, 11), tone(ORANGE, -.15), upright=False))
+            + "".join(floor_shadow(x, GROUND - 2, 52, 10) + leg(x, 662, GROUND, 32) + rivet(x, 693) for x in feet)
+            + rounded(along_the_belt(657, 11), ORANGE, upright=False))
 
 
 def cupboard_door(x):
@@ -82,7 +84,7 @@ def weight_sign(x, y):
 def scale():
     """With its display, and the two posts that carry the hopper."""
     x, y = DISPLAY
-    posts = "".join(leg(post, HOPPER_RIM + 20, 562, 14, STEEL) for post in POSTS)
+    posts = "".join(leg(post, HOPPER_RIM + 20, 562, 20, STEEL) for post in POSTS)
     return (posts + casing(x - 48, y - 34, 96, 88, RED, 14) + solid(box(x - 38, y - 24, 76, 48, 7), "#dff5c8")
             + weight_sign(x - 14, y + 38) + lamp(x + 18, y + 38, LIT, 5)
             + floor_shadow(SCALE_X, 596, 104, 12) + solid(path(f"M{SCALE_X - 72} 566h144l10 30h-164Z"), RED)
@@ -130,23 +132,35 @@ def spout_stream(frame):
     return sprite(f"organic_hopp_dust{frame}.png", (60, 66), stream, anchor=(.5, 1))
 
 
-def joint(y, r):
-    return solid(oval(0, y, r), SLATE) + solid(oval(0, y, r * .55), SUN, 2) + rivet(0, y, 3)
+def joint(x, y, r):
+    return solid(oval(x, y, r), SLATE) + solid(oval(x, y, r * .62), SUN, 2) + rivet(x, y, r * .26)
 
 
 def sealer_arm():
-    """It swings from (0, 0); its elbow is 240 below."""
-    return (rounded(box(-8, 120, 16, 120, 3), tone(STEEL, .2)) + rounded(box(-15, 0, 30, 160, 7), ORANGE)
-            + warning_stripes(-17, 138, 34, 24) + rivets((0, 40), (0, 116), 3, 3) + joint(0, 19) + joint(240, 15))
+    """It swings from (0, 0), and carries the head at its WRIST."""
+    ram = tube("M-26 110L-33 172", tone(STEEL, .4), 6) + tube("M-17 36L-26 118", SLATE, 14) + shine("M-22 56l-6 54", 3)
+    forearm = at(*KNEE, rounded(path("M-24 0H24L14 118H-14Z"), ORANGE), warning_stripes(-22, 52, 44, 24), turn=24)
+    upper_arm = at(0, 0, rounded(box(-27, -6, 54, 124, 22), ORANGE, line=4), vent(-11, 42, 22, 3, ORANGE), turn=-10)
+    return ram + forearm + upper_arm + joint(0, 0, 24) + joint(*KNEE, 27) + joint(*WRIST, 15)
+
+
+def sealer_face():
+    """On a screen around (0, 0). It looks down at its work."""
+    eyes = (flat(oval(x, -5, 12, 13), WHITE) + flat(oval(x, -1, 7, 8), INK) + dots(WHITE, 2.4, (x - 2, -4))
+            for x in (-25, 25))
+    return (solid(box(-52, -25, 104, 50, 18), tone(SKY, .1)) + "".join(eyes)
+            + dots(PINK, 6, (-40, 13), (40, 13), opacity=.8) + stroke("M-10 10q10 11 20 0", INK, 3.5))
 
 
 def sealer_head():
-    """A hot clamp that hangs from the elbow at (0, 0) and comes down on the sack's mouth."""
-    teeth = "M-76 84" + "l5.75 13l5.75 -13" * 8 + "Z"
-    heat = "".join(f"M{x} 70q-5 -4 0 -8t0 -8" for x in (-58, -48, -38))
-    return (pipe([(0, 0), (0, 22), (-30, 22), (-30, 48)], 14, bend=12) + solid(path(teeth), tone(STEEL, .3), 2)
-            + solid(box(-76, 42, 92, 40, 10), RED) + stroke(heat, SUN, 3) + lamp(-6, 61, SUN, 7)
-            + rounded(box(-78, 77, 96, 10, 4), SLATE, upright=False, line=2))
+    """A robot that hangs from the wrist at (0, 0), and takes the sack's mouth between its hands under a hot bar."""
+    hand = (tube("M68 52q22 10 14 36", SLATE, 10)
+            + solid(path("M70 84h16q8 0 6 12q-6 32 -40 34v-18q16 -4 18 -28Z"), SUN) + rivet(81, 93, 3.5))
+    crimps = "".join(f"M{x} 105v9" for x in range(-48, 49, 8))
+    return (hand + at(0, 0, hand, size=(-1, 1)) + rounded(box(-26, -4, 52, 24, 8), STEEL)
+            + flat(oval(0, 114, 72, 22), glow(SUN, .4), .7) + rounded(box(-56, 96, 112, 23, 7), ORANGE, upright=False)
+            + stroke(crimps, CREAM, 3) + casing(-72, 14, 144, 78, RED, 24) + at(0, 51, sealer_face())
+            + warning_stripes(-64, 86, 128, 14))
 
 
 def assets():
@@ -157,11 +171,11 @@ def assets():
     yield sprite("organic2_Roller5.png", (20 * SLAT_PITCH, 54), slats())
     yield sprite("organic2_Roller6.png", (44, 44), roller())
     yield part("organic_Table.png", (242.06, 125.41), (934, 204), bench())
-    yield part("organic_weight_Counter.png", (194.55, 263.13), (364, 490), scale())
+    yield part("organic_weight_Counter.png", (194.55, 263.13), (376, 490), scale())
     yield part("organic_hopper_Back.png", (234.44, 463.77), (280, 168), hopper_inside())
     yield part("organic_hopper_Front.png", (234.44, 463.77), (280, 200), hopper_wall())
     yield part("organic_Pot_pipe_Back.png", (7.78, 598.01), (352, 88), feed_pipe())
     yield part("organic_Pot_pipe_Front.png", (7.78, 598.01), (416, 814), feed_pipe_wall())
     yield spout_stream(1)
-    yield sprite("organic_packing_part1.png", (42, 285), sealer_arm(), anchor=(.5, .9))
-    yield sprite("organic_packing_part2.png", (100, 112), sealer_head(), anchor=(.8, .9))
+    yield sprite("organic_packing_part1.png", SEALER_ARM, sealer_arm(), anchor=(.5, .9))
+    yield sprite("organic_packing_part2.png", (490, 150), sealer_head(), anchor=(.8, .9))

@@ -2,30 +2,42 @@
 from kit import *
 from plant.machinery import edge
 
-SACK = (102, 136)  # the size of each of its pictures: it then stands on the bench, the scale and the belt
-MOUTH = -55
+SACK = (102, 136)  # the size of an open one: it then stands on the bench, the scale and the belt
+SEALED_SACK = (140, 156)
+MOUTH = -54
 
 
-def _body(top, colour, label):
+def _cloth(shape, colour):
+    return patterned(shape, colour, outside(oval(-14, -14, 56, 76), flat(shape, edge(colour), .2)))
+
+
+def _slack_body(top, colour):
     """`top` runs from the left shoulder to the right one."""
-    shape = path(top + "C42 -24 52 18 47 50L48 63Q44 66 36 64Q0 68 -36 64Q-44 66 -48 63L-47 50C-52 18 -42 -24 -44 -52Z")
-    shading = inside(shape, flat(path("M33 -60Q44 20 30 52Q0 60 -52 52V70H56V-60Z"), edge(colour), .2))
-    return (solid(shape, colour) + shading + shine("M-36 -18q-4 22 -4 44", 4)
-            + stroke("M-46 52l9 -5M46 52l-9 -5", edge(colour), 2, .6) + at(0, 14, label))
+    shape = path(top + "Q40 -26 47 -6Q51 20 47 46L49 63Q44 67 36 64Q0 68 -36 64Q-44 67 -49 63L-47 46Q-51 20 -47 -6"
+                       "Q-40 -26 -46 -50Z")
+    creases = "M-46 52l10 -6M46 52l-10 -6M-43 -22l12 5M43 -22l-12 5"
+    return _cloth(shape, colour) + shine("M-40 -4q-3 16 -1 34", 4) + stroke(creases, edge(colour), 2, .6)
 
 
 def sack_back(colour):
-    return _body("M-44 -52H44", colour, "") + solid(oval(0, MOUTH, 46, 11), tone(colour, -.45))
+    """Its lining is pale, so that an empty one looks empty."""
+    return (_slack_body("M-46 -50H46", colour) + solid(oval(0, MOUTH, 48, 12), tone(colour, .35))
+            + flat(oval(0, MOUTH + 1, 43, 9.5), fade(CREAM, tone(CREAM, -.22), towards=(0, 1))))
 
 
 def sack_front(colour, label):
     """`label` is drawn around (0, 0), up to 64 across."""
-    cuff = f"M-46 {MOUTH}a46 11 0 0 0 92 0q4 8 0 16a46 11 0 0 1 -92 0q-4 -8 0 -16Z"
-    return (_body("M-44 -52Q0 -26 44 -52", colour, label) + solid(path(cuff), tone(colour, .35))
-            + stroke(f"M-41 {MOUTH + 13}q41 13 82 0", edge(colour), 1.5, .7, "4 5"))
+    cuff = f"M-48 {MOUTH}a48 12 0 0 0 96 0q3 8 0 16a48 12 0 0 1 -96 0q-3 -8 0 -16Z"
+    return (_slack_body("M-46 -50Q0 -22 46 -50", colour) + at(0, 18, label) + solid(path(cuff), tone(colour, .35))
+            + stroke(f"M-42 {MOUTH + 14}q42 12 84 0", edge(colour), 1.5, .7, "4 5"))
 
 
 def sealed_sack(colour, label):
-    crimps = "".join(f"M{x} -61v9" for x in range(-39, 40, 6))
-    return (_body("M-44 -52H44", colour, label) + solid(box(-47, -65, 94, 17, 4), tone(colour, .35))
-            + stroke(crimps, edge(colour), 1.5, .7))
+    """Fat as a pillow, under a golden seam."""
+    pillow = path("M-48 -56H48C70 -26 72 26 57 50L62 64Q54 69 44 64Q0 72 -44 64Q-54 69 -62 64L-57 50"
+                  "C-72 26 -70 -26 -48 -56Z")
+    seam = path("M-54 -52V-68" + "l6 -6l6 6" * 9 + "V-52Z")
+    crimps = "".join(f"M{x} -65v9" for x in range(-48, 49, 8))
+    return (_cloth(pillow, colour) + shine("M-46 -30q-12 24 -9 52") + at(0, 8, label, size=1.25)
+            + stroke("M-56 51l10 -6M56 51l-10 -6M-30 -52l-5 12M30 -52l5 12", edge(colour), 2, .6)
+            + solid(seam, SUN, 2.5) + stroke(crimps, edge(SUN), 1.5, .7))
