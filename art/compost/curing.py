@@ -1,14 +1,17 @@
 """Where the compost is cured: a pot on a stove, under a steam lamp."""
+import random
+
 from kit import *
 from plant.machinery import (BRASS, DARK, LIT, badge, casing, edge, flame, floor_shadow, gauge, leg, ring_of, rivet,
                              rivets, rounded, vent)
-from compost.sacks import seedling
-from things.earth import clod
+from compost.sacks import seedling, sprout
+from things.earth import HUMUS, crumb, heap
+from things.garden import leaflet
 
 X, RIM, RADIUS, DEPTH = 972, 464, 114, 32
 POT_COLOUR, STOVE_COLOUR = TEAL, RED
 BURNER, GROUND = 594, 700
-LUMPS = ((50, 38), (46, 41), (52, 35))  # large enough for three of them to fill the pot
+LUMPS = ((102, 52), (96, 58), (104, 48))  # width and height: large enough for three of them to fill the pot
 FLAMES = ((-112, -6, 1.15, -18), (112, -6, 1.15, 18), (-76, -1, .95, -6), (76, -1, .95, 6), (-46, 2, .7, 0),
           (46, 2, .7, 0), (-16, 4, .68, 0), (16, 4, .68, 0))
 
@@ -69,6 +72,20 @@ def steam_lamp():
               rounded(box(-98, 78, 196, 16, 7), STEEL, upright=False), rivets((-84, 86), (84, 86), 7, 2.6))
 
 
+def fresh_compost(width, height, seed):
+    """A loose, crumbly heap on (0, 0), with a leaf left in it and a sprout on top."""
+    chance = random.Random(seed)
+    crumbs = ""
+    for _ in range(60):
+        across = chance.uniform(-1, 1)
+        rise = height * (1 - across * across) * chance.random()
+        crumbs += crumb(across * (width / 2 - 3), -rise, chance.uniform(2.5, 5),
+                        chance.choice((HUMUS, HUMUS, SOIL, tone(HUMUS, -.3))), chance)
+    side = (-1) ** seed
+    return (heap(width, height, seed=seed) + crumbs + leaflet(side * 14, -12, side * 62, (ORANGE, SUN)[seed % 2], .8)
+            + at(-side * 5, 5 - height, sprout()))
+
+
 def assets():
     yield cut("organic_Pot_Back.png", (801.07, 269.62), (244, 144), pot_inside())
     yield cut("organic_Pot_Front.png", (801.07, 269.62), (244, 152), pot_wall())
@@ -79,5 +96,5 @@ def assets():
     yield sprite("organic_Stove_Off.png", (84, 78), stove_switch(on=False))
     yield sprite("organic_Stove_On.png", (84, 78), stove_switch(on=True))
     yield sprite("top_light.png", (210, 280), steam_lamp())
-    for number, (rx, ry) in enumerate(LUMPS, 1):
-        yield sprite(f"organic_Compost{number}.png", (112, 132), at(0, 22 - ry, clod(rx, ry, seed=number)))
+    for number, size in enumerate(LUMPS, 1):
+        yield sprite(f"organic_Compost{number}.png", (112, 140), at(0, 22, fresh_compost(*size, seed=number)))
