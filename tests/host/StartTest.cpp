@@ -74,7 +74,9 @@ TEST_F(Start, PlaysOnWithoutASoundDevice) {
 }
 
 TEST_F(Start, RunsFromAnInstallationThatWasMoved) {
-    Process install({"cmake", "--install", program(""), "--prefix", home.path() / "first"});
+    // Naming the one component leaves the manifest of a real installation alone, which may belong to root.
+    Process install(
+        {"cmake", "--install", program(""), "--component", "Unspecified", "--prefix", home.path() / "first"});
     ASSERT_EQ(install.finish(), 0) << install.errors();
     const fs::path prefix = home.path() / "second";
     fs::rename(home.path() / "first", prefix);
