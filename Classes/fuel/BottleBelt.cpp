@@ -16,7 +16,7 @@ constexpr double kTileSeconds = 6.41;
 void BottleBelt::build(Node& parent) {
     parent.addSprite("Plastic_Waste_roller_plate.png", {511.51, 247.65}, {.scale = kWide});
     beltTile1 = parent.addSprite("Plastic_Waste_roller_ani.png", kTileMiddle, {.scale = kWide});
-    beltTile2 = parent.addSprite("Plastic_Waste_roller_ani.png", kTileLeft);
+    beltTile2 = parent.addSprite("Plastic_Waste_roller_ani.png", kTileLeft, {.scale = kWide});
     parent.addSprite("Plastic_Waste_roller_top.png", {511.03, 309.02}, {.scale = kWide});
     parent.addSprite("Plastic_Waste_roller_back.png", {511.51, 173.31}, {.scale = kWide});
     for (int i = 0; i < std::ssize(gear); ++i) {

@@ -3,7 +3,9 @@ from fuel.oil import CRUDE, ball_tank, drop, hoop, level_glass, liquid, sight_gl
 from fuel.waste import flake
 from kit import *
 from plant.machinery import (DARK, badge, casing, flame, flange, floor_shadow, flow_arrow, gauge, lamp, lamp_panel, leg,
-                             pipe, porthole, rounded, valve_seat, vent, vessel_back, vessel_front, warning_stripes)
+                             pipe, plate, porthole, rounded, valve_seat, vent, vessel_back, vessel_front,
+                             warning_stripes)
+from plant.shredder import POT_COLOUR, POT_MOUTH, pot_front
 
 MACHINE, SHADOW, HOPPER, OUTLET = (661.16, 383.51), (606.36, 380.92), (323.77, 282.59), (1177.52, 240.19)
 FEED_WHEEL, MELTER_WHEEL, BOILER_WHEEL, COOLER_WHEEL = (
@@ -94,9 +96,19 @@ def pallet():
               stroke(boards, tone(WOOD, -.3), 2.5), solid(box(-126, 0, 252, 11, 2), WOOD))
 
 
+def pouring_sign():
+    """No hand shows where the pot goes, so a picture on the wall does."""
+    pot = vessel_back(*POT_MOUTH, POT_COLOUR) + pot_front()
+    flakes = "".join(at(x, y, flake(number), turn=number * 70, size=.42)
+                     for number, (x, y) in enumerate(((14, -22), (28, -14), (16, -6), (32, 0), (22, 10))))
+    mouth = (24, 16, 36, 7)
+    return at(214, 392, plate(-84, -66, 168, 132, WHITE, 14), vessel_back(*mouth, SUN), flakes,
+              vessel_front(*mouth, 34, 13, SUN), at(-26, -22, pot, turn=68, size=.27))
+
+
 def assets():
     yield cut("Plastic_WasteMachin1.png", MACHINE, (944, 590), pipework(), vessel_back(*HOPPER_MOUTH, SUN), feeder(),
               melter(), boiler(), cooler(), store())
     yield cut("Plastic_WasteMachin1Hopper.png", HOPPER, (252, 150), funnel())
-    yield cut("Plastic_WasteMachin1Shadow.png", SHADOW, (1270, 700), floor_shadows(), pallet())
+    yield cut("Plastic_WasteMachin1Shadow.png", SHADOW, (1310, 700), floor_shadows(), pallet(), pouring_sign())
     yield cut("ploastic_com2_pipe2_i5.png", OUTLET, (122, 68), outlet())

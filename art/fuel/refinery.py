@@ -41,17 +41,18 @@ def pump():
 
 def ladder(x, top, bottom):
     rungs = "".join(f"M{x} {y}h26" for y in range(top + 14, bottom, 26))
-    return tube(rungs, SUN, 2) + tube(f"M{x} {top}V{bottom}M{x + 26} {top}V{bottom}", SUN, 3)
+    stays = "".join(f"M{x + 26} {y}h16" for y in (top + 14, top + 118))
+    return tube(stays, SLATE, 3) + tube(rungs, SUN, 2) + tube(f"M{x} {top}V{bottom}M{x + 26} {top}V{bottom}", SUN, 3)
 
 
 def column():
     """The oil gets clearer from each tray to the one above."""
     trays = (level_glass(COLUMN, y, 78, 46, .65, colour)
              for y, colour in ((178, "#ffe45c"), (262, OIL), (482, mix(OIL, CRUDE, .5)), (566, CRUDE)))
-    return (ladder(COLUMN - 94, 150, 316) + tank(COLUMN, 92, 640, 136, "#ee6f8f", hoops=(220, 524))
+    return (tank(COLUMN, 92, 640, 136, "#ee6f8f", hoops=(220, 524))
             + "".join(trays) + plate(COLUMN - 80, 310, 160, 116, SLATE, 16)
             + "".join(lamp(COLUMN + side, COLUMN_SWITCH[1], SUN, 7) for side in (-60, 60))
-            + casing(COLUMN - 84, 612, 168, GROUND - 612, SLATE, 12))
+            + casing(COLUMN - 84, 612, 168, GROUND - 612, SLATE, 12) + vent(COLUMN - 10, 626, 66, 3, SLATE, 10))
 
 
 def gas_tank():
@@ -83,7 +84,7 @@ def pipework():
 
 
 def machine():
-    return pipework() + oil_filter() + pump() + gas_tank() + column() + store()
+    return ladder(COLUMN - 104, 150, 640) + pipework() + oil_filter() + pump() + gas_tank() + column() + store()
 
 
 def wall_shadow():

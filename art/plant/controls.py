@@ -37,4 +37,5 @@ def assets():
     yield sprite("Motter_Off.png", (86, 86), motor_switch(on=False))
     yield sprite("Motter_on.png", (86, 86), motor_switch(on=True))
     yield sprite("Pipe_Handle_Off.png", (112, 112), pipe_lever(on=False))
-    yield sprite("Pipe_Handle_On.png", (112, 112), pipe_lever(on=True))
+    # The hand points at the end of the open lever, so this box reaches further down, to take in its whole finger.
+    yield sprite("Pipe_Handle_On.png", (112, 176), pipe_lever(on=True))

@@ -142,6 +142,13 @@ TEST_F(Fuel, ABottleIsSeenToFill) {
     }
 }
 
+TEST_F(Fuel, ATapOnThePointingFingerClosesTheValve) {
+    playUntilHandOver("Pipe_Handle_On.png");
+    player.forget();
+    player.tap(player.see("hand.png").at + Point{0, 5});
+    EXPECT_EQ(player.heard("button_pressed.mp3"), 1);
+}
+
 TEST_F(Fuel, TheBeltStopsForEachBottleAndRestartsWithOneRumble) {
     const auto belt = [&] { return player.look("Plastic_Waste_roller_ani.png").at(0).at; };
     for (const auto& [head, seconds] :
