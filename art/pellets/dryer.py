@@ -68,7 +68,7 @@ def fan():
 
 def hangers():
     """They carry the fan from the roof."""
-    return "".join(rounded(box(x - 4, 50, 8, 250, 0), SLATE, line=2) + plate(x - 17, 40, 34, 18, SLATE, 5, 9)
+    return "".join(rounded(box(x - 4, 74, 8, 226, 0), SLATE, line=2) + plate(x - 17, 63, 34, 18, SLATE, 5, 9)
                    for x in (FAN[0] - 40, FAN[0] + 40))
 
 

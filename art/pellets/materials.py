@@ -107,6 +107,6 @@ def pellet_heap(width, height, size=1):
 def assets():
     for number, chip in enumerate(CHIPS, 1):
         yield sprite(f"pellets_wood_cut{number}.png", (40, 36), chip)
-    yield sprite("pellets_wood_Powder.png", (236, 112), at(0, -6, powder_heap(115, 48, 46)))
+    yield sprite("pellets_wood_Powder.png", (236, 112), at(0, -2, powder_heap(117, 36, 46)))
     for kind, (length, _) in enumerate(PELLETS):
-        yield sprite(f"Pellets_use{kind + 1}.png", (18, length + 4), pellet(kind))
+        yield sprite(f"Pellets_use{kind + 1}.png", (20, round(length * 1.2) + 4), at(0, 0, pellet(kind), size=1.2))

@@ -193,10 +193,18 @@ def _rim(rx, ry, colour):
     return tube(ring, tone(colour, .3), 9) + stroke(ring, WHITE, 3, .7, f"0 {rx * .3} {rx * .6} 9999")
 
 
-def vessel_back(x, y, rx, ry, colour):
+def _staves(rx, ry):
+    """A wooden lining, for vessels that take powder: half faded in over a cold colour, it would look grey."""
+    mouth = oval(0, 0, rx, ry)
+    joints = "".join(f"M{x} {-ry}L{x * .8:.1f} {ry}" for x, y in ring_of(22, rx, 8) if y > 0)
+    return (flat(mouth, fade(tone(WOOD, -.45), tone(WOOD, -.05), towards=(1, 0)))
+            + inside(mouth, stroke(joints, edge(WOOD), 2, .7), flat(oval(0, ry * 1.35, rx * .86, ry), edge(WOOD), .75)))
+
+
+def vessel_back(x, y, rx, ry, colour, lined=False):
     """The far rim and the inside of an open vessel whose mouth is centred on (x, y). Its load is drawn over this."""
     well = fade(tone(colour, -.62), tone(colour, -.3), towards=(1, .3))
-    return at(x, y, flat(oval(0, 0, rx, ry), well), _rim(rx, ry, colour))
+    return at(x, y, _staves(rx, ry) if lined else flat(oval(0, 0, rx, ry), well), _rim(rx, ry, colour))
 
 
 def vessel_front(x, y, rx, ry, depth, foot, colour, *markings):

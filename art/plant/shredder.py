@@ -67,7 +67,7 @@ def pot_front():
 
 def pot_back():
     grip = tube("M110 -38q20 0 17 20t-22 20", SUN, 6)
-    return grip + at(0, 0, grip, size=(-1, 1)) + vessel_back(*POT_MOUTH, POT_COLOUR)
+    return grip + at(0, 0, grip, size=(-1, 1)) + vessel_back(*POT_MOUTH, POT_COLOUR, lined=True)
 
 
 def assets():
