@@ -146,7 +146,7 @@ void Shredder::SetHand() {
         hand->demonstrate({.from = from, .to = kHopperMouth, .seconds = seconds, .toAngle = -30, .rest = 0});
     } else {
         arm(handle);
-        hand->pointAt(load.handleHint);
+        hand->pointAt(load.handleHint, load.handKeepsTilt ? hand->rotation() : 0);
     }
 }
 

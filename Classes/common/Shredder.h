@@ -27,8 +27,9 @@ public:
         double hintAfterDrop;
         double hintAfterRelease;
         Point handleHint;
-        double firstSinks;  ///< Seconds from the handle's tap until the first piece starts to sink.
-        double nextSinks;   ///< And from each piece to the next.
+        bool handKeepsTilt = false;  ///< At the handle, it leans as the last demonstration left it.
+        double firstSinks;           ///< Seconds from the handle's tap until the first piece starts to sink.
+        double nextSinks;            ///< And from each piece to the next.
 
         /// For the cut piece at `index`, from 0.
         std::string cutPicture(int index) const { return numbered(cutPictures, index % cutKinds + 1); }

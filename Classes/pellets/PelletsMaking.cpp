@@ -31,6 +31,7 @@ constexpr Shredder::Load kGreenWaste{
     .hintAfterDrop = 1.5,
     .hintAfterRelease = 1.5,
     .handleHint = {256, 250},
+    .handKeepsTilt = true,
     .firstSinks = 1,
     .nextSinks = 0.3,
 };

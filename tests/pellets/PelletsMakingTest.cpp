@@ -24,26 +24,23 @@ protected:
         return player.time() - tapped;
     }
 
-    /// Puts a finger where the hand's fingertip starts, and lets go where it ends.
+    Point fingertip() {
+        const Seen hand = player.see("hand.png");
+        return engine::Transform::placing({}, hand.at, 1, hand.rotation)({0, 40});
+    }
+
+    /// Watches the hint that has just appeared, and copies its fingertip: a tap if it stays, a drag if it travels.
     void followHand() {
-        const auto fingertip = [&] {
-            const Seen hand = player.see("hand.png");
-            return engine::Transform::placing({}, hand.at, 1, hand.rotation)({0, 40});
-        };
-        // The hand rises on its way, and drops when it starts again.
-        const auto watchOnce = [&] {
-            Point last = fingertip();
-            player.waitUntil([&] {
-                if (!player.sees("hand.png")) return false;
-                if (fingertip().y < last.y - 100) return true;
-                last = fingertip();
-                return false;
-            });
-            return last;
-        };
         player.waitUntil([&] { return player.sees("hand.png"); });
-        const Point end = watchOnce();
-        player.drag(fingertip(), end);
+        const Point start = fingertip();
+        Point end = start;
+        const double began = player.time();
+        player.waitUntil([&] {
+            if (!player.sees("hand.png") || distance(fingertip(), end) > 50) return true;
+            end = fingertip();
+            return player.time() > began + 2.5;
+        });
+        distance(start, end) < 1 ? player.tap(start) : player.drag(start, end);
     }
 
     std::vector<Seen> visible(const std::string& prefix) {
@@ -68,6 +65,22 @@ TEST_F(Pellets, WasteWaitsForTheIntroAndEndsUpAsChipsInThePot) {
     const std::vector<Seen> chips = visible("pellets_wood_cut");
     EXPECT_EQ(chips.size(), 50);
     for (const Seen& chip : chips) EXPECT_TRUE(player.see(kPot).box.contains(chip.at));
+}
+
+TEST_F(Pellets, CopyingTheHandFinishesTheLevelWithoutAWastedMove) {
+    constexpr int kMoves = /*shredder*/ 16 + /*dryer*/ 5 + /*cyclone*/ 5 + /*press*/ 3 + /*outlet*/ 1 + /*bags*/ 3 * 5;
+    player.skipIntro();
+    for (int move = 0; move < kMoves; ++move) {
+        player.waitUntil([&] { return player.sees("hand.png") || player.seesLit("Next.png"); });
+        if (!player.sees("hand.png")) {
+            player.wait(0.6);
+            player.tap("Next.png");
+        }
+        followHand();
+    }
+    player.waitFor(Walkthrough::kFanfare);
+    EXPECT_FALSE(player.sees("hand.png"));
+    EXPECT_THAT(player.loopsPlaying(), IsEmpty());
 }
 
 TEST_F(Pellets, WaitingNextButtonTakesNoTapInAnyScene) {
