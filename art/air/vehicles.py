@@ -3,20 +3,11 @@ import math
 import typing
 
 from kit import *
+from things.outdoors import RUBBER, wheel
+from things.people import rider
 
-GLASS, RUBBER, FUMES = "#c9f0ff", "#3c4350", "#45414b"
-SKINS = (SKIN, "#b97a4e", "#f6cba4", "#8a5636")
+GLASS, FUMES = "#c9f0ff", "#45414b"
 SMOKE_FRAMES = 6
-
-
-def rider(x, y, number, facing=-1):
-    """A head and shoulders to put behind a window; `number` picks the looks."""
-    skin, hair = SKINS[number % 4], (HAIR, "#c8682c", "#2b2530")[number % 3]
-    shirt = (RED, LEAF, PLUM, ORANGE, WATER)[number % 5]
-    return at(x, y, solid(oval(0, 16, 11, 9), shirt, 1.2), solid(oval(-9, 1, 4.5), hair, 1) if number % 2 else "",
-              solid(oval(0, 0, 9), skin, 1.2), flat(path("M-9 3Q-13-11 0-10.5Q9-11 9.5-3Q2-4-1-6Q-3 1-9 3Z"), hair),
-              flat(oval(1, 0, 1.2, 1.5), INK), flat(oval(6, 0, 1.2, 1.5), INK), stroke("M1 4.5q2.5 2 5 0", INK, 1),
-              size=(facing, 1))
 
 
 def pane(d, *behind):
@@ -131,13 +122,6 @@ def bus():
             + at(290, -3, fittings(6, 284, 36), size=(-1, 1)))
 
 
-def tyre(radius, colour, spokes):
-    holes = "".join(at(0, 0, flat(oval(0, -radius * .38, radius * .09, radius * .15), tone(SLATE, -.3)),
-                       turn=360 * spoke / spokes) for spoke in range(spokes))
-    return (solid(oval(0, 0, radius - 1), RUBBER, 2) + solid(oval(0, 0, radius * .62), colour, 1.5) + holes
-            + solid(oval(0, 0, radius * .16), STEEL, 1))
-
-
 class Vehicle(typing.NamedTuple):
     draw: typing.Callable
     size: tuple
@@ -165,7 +149,7 @@ def pictures(vehicle, name, tyre_name, underneath=""):
     arches = "".join(flat(oval(x, -y, radius + 3.5), tone(RUBBER, -.4)) for x, y in vehicle.axles)
     yield sprite(name, vehicle.size, shadow(width / 2, -5, width / 2 - 4, 5), underneath, vehicle.draw(),
                  inside(box(0, -60, width, 51, 0), arches), anchor=(0, 0))
-    yield sprite(tyre_name, (2 * radius + 2, 2 * radius + 2), tyre(radius, vehicle.hub, vehicle.spokes))
+    yield sprite(tyre_name, (2 * radius + 2, 2 * radius + 2), wheel(radius, vehicle.hub, vehicle.spokes))
 
 
 def exhaust(phase):

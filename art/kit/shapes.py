@@ -3,6 +3,7 @@
 Drawings are strings, joined with `+`, later ones on top. As in all SVG, y grows downwards.
 """
 import hashlib
+import math
 import re
 
 from .palette import INK, WHITE, tone
@@ -71,6 +72,12 @@ def at(x, y, *parts, turn=0, size=1):
     """Moves, turns (clockwise) and scales drawings. `size` is a number or an (x, y) pair; (-1, 1) mirrors."""
     sx, sy = size if isinstance(size, tuple) else (size, size)
     return f'<g transform="translate({x} {y}) rotate({turn}) scale({sx} {sy})">{"".join(parts)}</g>'
+
+
+def turned(x, y, turn):
+    """Where a point lies after `at` has turned it."""
+    cos, sin = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    return x * cos - y * sin, x * sin + y * cos
 
 
 def faint(opacity, *parts):

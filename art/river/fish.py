@@ -1,8 +1,12 @@
-"""The five fish that come back to the clean river. The game shows them half transparent, so their colours are loud."""
+"""The five fish that come back to the clean river.
+
+The game shows them half transparent, so they are big, with pure colours and a dark edge that the water cannot wash out.
+"""
 from kit import *
 
-SIZE = (124, 88)
-FIERY, GOLDEN, ROSY, VIOLET, SCARLET = "#ff7a00", "#ffd400", "#ff4f9a", "#8f3df0", "#ff2f2f"
+SIZE, SCALE = (164, 128), 1.28
+FIERY, GOLDEN, ROSY, VIOLET, SCARLET = "#ff6a00", "#ffe000", "#ff0090", "#6a00e0", "#ff0000"
+OUTLINE = "#14002e"
 
 
 def stripes(colour):
@@ -17,22 +21,27 @@ def scales(colour):
     return "".join(stroke(f"M{x} {y}q-8 6 0 12", colour, 2.5) for x in (-14, -2, 10) for y in (-18, -6, 6))
 
 
+def inked(shape, colour, *markings, line=3.5):
+    return (flat(shape, colour) + inside(shape, *markings)
+            + f'<{shape} fill="none" stroke="{OUTLINE}" stroke-width="{line}" stroke-linejoin="round"/>')
+
+
 def fish(colour, fins, depth, markings):
     """Swims to the right; `depth` is half the height of its body."""
     body = path(f"M-36 0C-16 {-depth * 1.4} 44 {-depth * 1.4} 56 2C44 {depth * 1.3} -16 {depth * 1.3} -36 0Z")
-    return (solid(path("M-28 0Q-40-24-58-24Q-48 0-58 24Q-40 24-28 0Z"), fins)
-            + stroke("M-38-4l-11-11M-38 4l-11 11", tone(fins, -.4), 2)
-            + solid(path(f"M26 {6 - depth}Q6 {-depth - 20} -16 {-depth - 8}L-10 0Z"), fins)
-            + solid(path(f"M18 {depth - 6}Q6 {depth + 16} -8 {depth + 9}L-4 0Z"), fins)
-            + solid(body, colour) + inside(body, flat(oval(14, depth, 44, depth * .55), WHITE, .4), markings)
-            + solid(path("M16 6Q4 0-4 10Q4 20 16 6Z"), fins, 2)
-            + solid(oval(36, -5, 9), WHITE, 2) + flat(oval(38, -5, 5), INK) + flat(oval(39.5, -7, 1.8), WHITE)
-            + stroke("M50 8q-7 6-14 1", tone(colour, -.6), 2.5))
+    return (inked(path("M-28 0Q-40-24-58-24Q-48 0-58 24Q-40 24-28 0Z"), fins)
+            + stroke("M-38-4l-11-11M-38 4l-11 11", OUTLINE, 2)
+            + inked(path(f"M26 {6 - depth}Q6 {-depth - 20} -16 {-depth - 8}L-10 0Z"), fins)
+            + inked(path(f"M18 {depth - 6}Q6 {depth + 16} -8 {depth + 9}L-4 0Z"), fins)
+            + inked(body, colour, markings) + inked(path("M16 6Q4 0-4 10Q4 20 16 6Z"), fins, line=2)
+            + inked(oval(35, -5, 10), WHITE, flat(oval(37, -5, 6), OUTLINE), flat(oval(39, -7, 2), WHITE), line=2)
+            + stroke("M49 8q-7 7-15 2", OUTLINE, 3))
 
 
 def assets():
-    school = (fish(FIERY, SCARLET, 24, stripes(WHITE)), fish(GOLDEN, FIERY, 29, stripes(VIOLET)),
-              fish(ROSY, GOLDEN, 26, scales(WHITE)), fish(SCARLET, GOLDEN, 20, spots(WHITE)),
+    school = (fish(FIERY, SCARLET, 24, stripes(WHITE)), fish(GOLDEN, ROSY, 29, stripes(VIOLET)),
+              fish(ROSY, VIOLET, 26, scales(WHITE)), fish(SCARLET, WHITE, 22, spots(WHITE)),
               fish(VIOLET, ROSY, 27, spots(GOLDEN)))
     for number, drawing in enumerate(school, 1):
-        yield sprite(f"rever_Fish_{number}.png", SIZE, at(0, 0, drawing, size=(1 if number <= 2 else -1, 1)))
+        facing = 1 if number <= 2 else -1
+        yield sprite(f"rever_Fish_{number}.png", SIZE, at(0, 0, drawing, size=(facing * SCALE, SCALE)))

@@ -2,8 +2,8 @@
 import random
 
 from kit import *
-from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, pine, sky,
-                             sun, tree, tuft, tulip)
+from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, sky, sun,
+                             tree, tuft, tulip)
 
 from .filter import FILLINGS, heap
 from .water import FAR_SHORE, NEAR_SHORE, WIDENED, clear_water, rings
@@ -105,23 +105,29 @@ def quay():
 
 
 def truck_road():
-    """Comes over the hill at the right edge, where the truck is small, and ends on a landing stage."""
-    hill = path("M1010 250Q1150 190 1250 166T1420 160V320H1010Z")
-    road = path("M806 300Q850 236 1020 212T1346 156L1400 160Q1290 196 1180 236T1066 300Z")
-    ruts = stroke("M880 296Q930 246 1060 220T1360 159M996 296Q1020 256 1130 226T1380 160", tone(TRACK, -.2), 4, .6)
-    posts = "".join(solid(box(x, 296, 16, 36, 5), SOIL, 2) for x in range(806, 1070, 61))
-    planks = stroke("".join(f"M{x} 292v15" for x in range(826, 1070, 28)), tone(WOOD, -.4), 2)
-    return (flat(hill, LAWN) + grass((1130, 250, WIDTH, 300), 16, 4) + flat(road, fade(tone(TRACK, .3), TRACK)) + ruts
-            + posts + solid(box(796, 290, 280, 18, 4), WOOD, 2) + planks)
+    """Comes over the hill at the right edge, where the truck is small, and ends on the jetty."""
+    hill = path("M1010 250Q1150 180 1250 158T1420 140V312H1010Z")
+    road = path("M880 270Q930 226 1060 204T1400 146V214Q1310 232 1240 276Z")
+    ruts = stroke("M990 268Q1040 234 1140 214T1400 166M1130 268Q1180 240 1250 224T1400 194", tone(TRACK, -.2), 4, .6)
+    return flat(hill, LAWN) + grass((1270, 262, WIDTH, 300), 8, 4) + flat(road, fade(tone(TRACK, .3), TRACK)) + ruts
+
+
+def jetty():
+    """Deep and long enough for all the truck's wheels."""
+    posts = "".join(solid(box(x, 308, 18, 36, 5), SOIL, 2) for x in range(900, 1250, 66))
+    planks = stroke("".join(f"M{x} 306l-26-44" for x in range(920, 1260, 30)), tone(WOOD, -.3), 2)
+    return (flat(box(894, 312, 362, 30, 12), INK, .18) + posts
+            + patterned(polygon((864, 262), (1234, 262), (1260, 306), (890, 306)), tone(WOOD, .2), planks, line=2)
+            + solid(polygon((864, 262), (890, 306), (890, 318), (864, 273)), tone(WOOD, -.25), 2)
+            + solid(box(890, 305, 370, 13, 3), tone(WOOD, -.08), 2))
 
 
 def far_bank():
     edge = f"M700 {FAR_SHORE - 10}Q900 {FAR_SHORE - 16} 1100 {FAR_SHORE - 10}T1420 {FAR_SHORE - 12}"
-    plants = planted((752, 248, .5, apple_tree()), (1346, 262, .4, shadow(8, 0, 60) + pine()),
-                     (1280, 288, .44, apple_tree()), (1204, 300, .5, bush(blossom=SUN)),
-                     (752, 308, .62, bush(blossom=WHITE)), (1112, 322, .55, reeds()), (1146, 324, .6, rock()),
-                     (1336, 322, .6, reeds()))
-    return beach(edge) + stroke(edge, TURF, 14) + truck_road() + quay() + plants
+    plants = planted((752, 248, .5, apple_tree()), (752, 308, .62, bush(blossom=WHITE)), (816, 324, .5, reeds()),
+                     (1340, 304, .5, bush(blossom=SUN)), (1292, 324, .6, rock()))
+    turf = flat(path(edge + "V290H700Z"), TURF) + stroke(edge, TURF, 14)
+    return beach(edge) + turf + truck_road() + jetty() + quay() + plants
 
 
 def bank():

@@ -10,6 +10,7 @@ from kit import *
 HAZE = "#e4f6f6"
 WALLS = ("#ffd9a0", "#ffbdb5", "#bcd4ff", "#fff0a8", "#c5ecd0", "#e3ccf7")
 ROOFS = ("#e2604f", "#5f86c9", "#e98a3c", "#3fa99c", "#a872c4")
+RUBBER = "#3c4350"
 
 
 def distant(shape, colour, line=0):
@@ -202,3 +203,10 @@ def butterfly(colour=ORANGE):
 
 def far_bird():
     return stroke("M-16-2Q-7-10 0 2Q7-10 16-2", "#5f8fb4", 3)
+
+
+def wheel(radius, colour, spokes):
+    holes = "".join(at(0, 0, flat(oval(0, -radius * .38, radius * .09, radius * .15), tone(SLATE, -.3)),
+                       turn=360 * spoke / spokes) for spoke in range(spokes))
+    return (solid(oval(0, 0, radius - 1), RUBBER, 2) + solid(oval(0, 0, radius * .62), colour, 1.5) + holes
+            + solid(oval(0, 0, radius * .16), STEEL, 1))

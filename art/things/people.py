@@ -15,6 +15,7 @@ OFFERING = ((112, 246), (184, 232), True)
 ON_HIP = ((132, 236), (90, 288), False)
 HANGING = ((98, 244), (106, 322), False)
 HOLDING = ((112, 250), (160, 232), False)
+SKINS = (SKIN, "#b97a4e", "#f6cba4", "#8a5636")
 
 
 def both_sides(*parts):
@@ -168,3 +169,13 @@ def guide(left=ON_HIP, right=WAVING, with_mouth=True):
 
 def boy(left=WAVING, right=HOLDING):
     return _child(_boy_head(), left, right, RED, "#4a74d0", SUN)
+
+
+def rider(x, y, number, facing=-1):
+    """A head and shoulders to put behind a window; `number` picks the looks."""
+    skin, hair = SKINS[number % 4], (HAIR, "#c8682c", "#2b2530")[number % 3]
+    shirt = (RED, LEAF, PLUM, ORANGE, WATER)[number % 5]
+    return at(x, y, solid(oval(0, 16, 11, 9), shirt, 1.2), solid(oval(-9, 1, 4.5), hair, 1) if number % 2 else "",
+              solid(oval(0, 0, 9), skin, 1.2), flat(path("M-9 3Q-13-11 0-10.5Q9-11 9.5-3Q2-4-1-6Q-3 1-9 3Z"), hair),
+              flat(oval(1, 0, 1.2, 1.5), INK), flat(oval(6, 0, 1.2, 1.5), INK), stroke("M1 4.5q2.5 2 5 0", INK, 1),
+              size=(facing, 1))
