@@ -89,6 +89,6 @@ def assets():
     yield from (shower_picture(frame) for frame in range(1, SHOWER_FRAMES + 1))
     yield sprite("aripollution_shovel_Use.png", (160, 260), at(0, 0, shovel(), turn=15), anchor=(.6, .8))
     yield cut("aripollution_ToolPanel.png", (970.82 + EDGE, 398.92), (116, 400), tray())
-    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(28, -2, watering_can(), size=.33, turn=-4))
-    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(17, -27, shovel(), size=.39, turn=34))
+    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(27, -2, watering_can(), size=.32, turn=-4))
+    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(14, -27, shovel(), size=.39, turn=34))
     yield sprite("aripollution_Plant_thumb.png", THUMB_SIZE, at(1, 38, sapling(), size=.46))

@@ -3,13 +3,16 @@
 A picture's size in pixels is its size in the game, and so its touch box. Scenes are drawn whole, on the 1366x768
 screen with y downwards, and cut into pictures, so that backs, fronts and jigsaw pieces fit by construction.
 """
+import base64
 import dataclasses
+import math
 import subprocess
 
 from .shapes import definitions
 
 WIDTH, HEIGHT = 1366, 768
 EDGE = 170  # how far the game moves things that are tied to the left or right edge
+OVERSAMPLING = 3
 
 
 @dataclasses.dataclass(frozen=True)
@@ -21,10 +24,23 @@ class Picture:
     size: tuple
 
     def write(self, file):
+        squeezed = not math.isclose(self.size[0] / self.view[2], self.size[1] / self.view[3], rel_tol=.02)
+        file.write_bytes((self._flattened() if squeezed and "<text" in self.drawing else self)._png())
+
+    def _flattened(self):
+        """rsvg-convert sets squeezed words off centre, so they are first turned into pixels at their true shape."""
+        left, top, width, height = self.view
+        view = left, top, width, height = left - 2, top - 2, width + 4, height + 4  # or the edges would fade
+        png = Picture(self.name, self.drawing, view, (round(width * OVERSAMPLING), round(height * OVERSAMPLING)))._png()
+        image = (f'<image x="{left}" y="{top}" width="{width}" height="{height}" preserveAspectRatio="none" '
+                 f'href="data:image/png;base64,{base64.b64encode(png).decode()}"/>')
+        return dataclasses.replace(self, drawing=image)
+
+    def _png(self):
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.size[0]}" height="{self.size[1]}" '
                f'viewBox="{" ".join(map(str, self.view))}" preserveAspectRatio="none">'
                f"<defs>{definitions(self.drawing)}</defs>{self.drawing}</svg>")
-        subprocess.run(["rsvg-convert", "-o", file], input=svg.encode(), check=True)
+        return subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
 
 
 def screen(x, y):

@@ -147,7 +147,7 @@ def bank():
 def recipe_board():
     """Shows, without words, what goes into the barrel and in which order."""
     steps = "".join(at(x, 0, at(0, -88, heap(filling, 38, 40)), solid(oval(0, -160, 19), WATER, 2),
-                       text(number, 2, -151, 27, WHITE))
+                       text(number, 0, -151, 27, WHITE))
                     for number, (x, filling) in enumerate(zip((-90, 0, 90), FILLINGS), 1))
     arrows = "".join(stroke(f"M{x - 12}-160h24m-8-8l8 8l-8 8", ORANGE, 4) for x in (-45, 45))
     posts = "".join(shadow(x + 4, 0, 26) + solid(box(x - 8, -60, 16, 62, 4), tone(WOOD, -.15), 2.5) for x in (-96, 96))

@@ -6,7 +6,7 @@ from things import outdoors
 from things.outdoors import ROOFS, WALLS, distant
 
 ASPHALT, PAVING, KERB, LAWN, PAINT = "#7f8a9c", "#f3dfc0", "#e4e6ea", "#9edb6a", "#ffd93b"
-FOLIAGE = "#2f9e3f"
+FOLIAGE, CYCLE_LANE = "#2f9e3f", "#6cc7a8"
 FESTIVE = (PINK, SUN, WATER, RED, PLUM)
 
 # All that runs along the street points at VANISHING, and is known by its slope: how far right it goes per pixel down.
@@ -14,7 +14,7 @@ VANISHING = (536.5, -119)
 LEFT_KERB, CENTRE, RIGHT_KERB = -.39, .5766, 1.54
 LEFT_LAWN, RIGHT_LAWN = -.63, 2.02
 CROSS_STREET_FAR, CROSS_STREET_NEAR = 146, 178
-BOTTOM = HEIGHT + 20
+LANES_START, BOTTOM = 206, HEIGHT + 20
 
 # The brush's eraser reaches only a little beyond the first and the last of these.
 DASHES = ((216, 268), (284, 352), (372, 456), (480, 578), (606, 712))
@@ -46,12 +46,42 @@ def asphalt():
         x, y = chance.uniform(150, WIDTH), chance.uniform(CROSS_STREET_NEAR, HEIGHT)
         size = chance.uniform(.6, 1.4) * (1 + y / 420)
         grit += flat(oval(round(x), round(y), size, size * .55), chance.choice((WHITE, INK)), .09)
+    sunlight = flat(oval(780, 400, 620, 300), glow("#ffeccb"), .22)
     surface = fade(tone(ASPHALT, .3), tone(ASPHALT, .08), ASPHALT, tone(ASPHALT, -.08), towards=(0, 1))
-    return flat(across(CROSS_STREET_FAR, BOTTOM), surface) + grit
+    return flat(across(CROSS_STREET_FAR, BOTTOM), surface) + sunlight + grit
 
 
 def zebra_crossing():
     return "".join(flat(band(slope / 100, slope / 100 + .11, 176, 197), WHITE, .85) for slope in range(-28, 140, 20))
+
+
+def painted(slope, y, *parts):
+    """Lays a drawing flat on the ground, foreshortened and leaning as the street does there."""
+    x, y = ground(slope, y)
+    size = (y - VANISHING[1]) / 800
+    return f'<g transform="matrix({size} 0 {slope * size * .6} {size * .6} {x} {y})">{"".join(parts)}</g>'
+
+
+def bicycle_sign():
+    wheels = "".join(f"M{x - 17} 16a17 17 0 1 0 0-.1Z" for x in (-30, 30))
+    return stroke(wheels + "M-30 16L-14-14H20L0 16H-30M0 16L-17-22m-7 0h15M30 16L17-26h11", WHITE, 5, .75)
+
+
+def cycle_lanes():
+    """One along each kerb."""
+    out = ""
+    for kerb, inner, signs in ((LEFT_KERB, LEFT_KERB + .21, (300, 480)), (RIGHT_KERB, RIGHT_KERB - .3, (300,))):
+        out += (flat(band(kerb, inner, LANES_START), CYCLE_LANE, .5)
+                + flat(band(inner - .006, inner + .006, LANES_START), WHITE, .7)
+                + "".join(painted(inner + (kerb - inner) * .44, y, bicycle_sign()) for y in signs))
+    return out
+
+
+def hopscotch():
+    squares = ((0, 150), (0, 90), (-29, 30), (29, 30), (0, -30), (-29, -90), (29, -90), (0, -150))
+    return "".join(at(x, y, flat(box(-27, -28, 54, 56, 6), FESTIVE[i % len(FESTIVE)], .3),
+                      stroke("M-27-28h54v56h-54Z", WHITE, 3.5, .9), text(i + 1, 0, 15, 44, WHITE))
+                   for i, (x, y) in enumerate(squares))
 
 
 def drain(slope, y):
@@ -129,8 +159,9 @@ def right_side():
 
 
 def street():
-    return (far_side() + asphalt() + zebra_crossing() + drain(LEFT_KERB + .035, 660)
-            + bunting((312, 40), (1112, 68), 26) + left_side() + right_side())
+    return (far_side() + asphalt() + zebra_crossing() + cycle_lanes() + drain(LEFT_KERB + .035, 660)
+            + bunting((312, 40), (1112, 68), 26) + left_side() + painted(-.52, 610, at(0, 0, hopscotch(), size=.9))
+            + right_side())
 
 
 def under_the_line():

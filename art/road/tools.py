@@ -91,7 +91,7 @@ def assets():
     yield sprite("Roadclinig_spary1.png", (70, 160), spray_can())
     yield sprite("Roadclinig_spary2.png", (70, 160), spray_can(pressed=True))
     yield sprite("Roadclinig_spray.png", (180, 90), at(*NOZZLE_FROM_MIST, mist()))
-    yield sprite("Roadclinig_Siol_Thumb.png", (76, 70), soil_bucket())
+    yield sprite("Roadclinig_Siol_Thumb.png", (76, 70), at(-2, 0, soil_bucket(), size=.96))
     yield sprite("Roadclinig_CoalTar_Thumb.png", (78, 72), at(0, 1, tar_can(), size=.52))
     yield sprite("Roadclinig_Coal_Tar.png", (142, 138), tar_can())
     yield sprite("Roadclinig_Paint_thumb.png", (72, 90),

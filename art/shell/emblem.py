@@ -18,8 +18,9 @@ def _letter(letter, colour):
 def name():
     """The words "Tidy Town" as a sticker, 880 by 280, around (0, 0)."""
     def backing(colour, drop):
-        return "".join(at(x, y + drop, text(letter, 0, 0, LETTER_SIZE, colour, colour, 48), turn=turn)
-                       for letter, x, y, turn, _ in LETTERS) + flat(oval(-260, drop - 62, 44), colour)
+        edges = "".join(at(x, y + drop, text(letter, 0, 0, LETTER_SIZE, colour, colour, 48), turn=turn)
+                        for letter, x, y, turn, _ in LETTERS)
+        return edges + at(0, drop, flat(oval(-260, -62, 44), colour), stroke("M-320 8L-70-4", colour, 90))
 
     letters = "".join(at(x, y, _letter(letter, colour), turn=turn) for letter, x, y, turn, colour in LETTERS)
     twinkles = "".join(at(x, y, buttons.sparkle(colour), size=size) for x, y, size, colour in (

@@ -1,8 +1,6 @@
 """The game shows the level map 4/3 wider than its pictures are, so they are drawn at their true shape and squeezed."""
 from kit import HEIGHT, sprite
 
-from .squeezed import Lettered
-
 STRETCH = 4 / 3
 ON_FOOT, LOW = (.5, 0), (.5, .2)
 
@@ -13,5 +11,4 @@ def spot(x, y):
 
 
 def map_sprite(name, size, *parts, anchor=(.5, .5)):
-    picture = sprite(f"{name}.png", size, *parts, anchor=anchor, squeeze=1 / STRETCH)
-    return Lettered(picture) if "<text" in picture.drawing else picture
+    return sprite(f"{name}.png", size, *parts, anchor=anchor, squeeze=1 / STRETCH)

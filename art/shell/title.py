@@ -6,7 +6,6 @@ from things import buttons, food, litter, outdoors, people, plastic
 from things.outdoors import distant
 
 from . import emblem
-from .squeezed import Lettered
 
 SPLASH_SIZE, SPLASH_STRETCH = (882, 594), (1.165 * WIDTH / 1024, 1.3)
 BOY_SIZE, BOY_EYES, BOY_SCALE = (460, 580), (229.9, 456.31), .66
@@ -28,7 +27,7 @@ def splash():
                + at(0, -140, rays, flat(oval(0, 0, 360), glow("#fffbd0", .3), .8))
                + at(0, -146, emblem.little_town(), size=1.6) + clouds + at(0, 166, emblem.name()))
     width, height = (side * stretch for side, stretch in zip(SPLASH_SIZE, SPLASH_STRETCH))
-    return Lettered(Picture("SplashIPAD.png", drawing, (-width / 2, -height / 2, width, height), SPLASH_SIZE))
+    return Picture("SplashIPAD.png", drawing, (-width / 2, -height / 2, width, height), SPLASH_SIZE)
 
 
 def heavens():

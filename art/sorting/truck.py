@@ -2,6 +2,7 @@
 from kit import *
 from plant.machinery import DARK, recycling_arrows, ring_of, rivet, warning_stripes
 from sorting.yard import yard
+from things.people import rider
 
 CAB, SKIP = "#ff8f3a", "#43b565"
 LEVEL, TIPPED = ((404, 234), 0), ((376, 236), 33)  # where the skip's rear corner lies, and how far it is turned
@@ -16,10 +17,11 @@ def wheel(x):
 
 def cab():
     shell = path("M24 262V204Q24 194 30 186L52 140Q58 128 72 128H144Q156 128 156 140V262Z")
+    window = path("M44 190L63 148Q66 142 74 142H134Q140 142 140 148V190Z")
     return (solid(path("M108 128q0-18 13-18t13 18Z"), SUN, 2.5) + shadow(90, 288, 74, 7)
             + patterned(shell, CAB, flat(box(20, 204, 140, 13, 0), CREAM), flat(oval(92, 258, 40), DARK))
-            + solid(path("M44 190L63 148Q66 142 74 142H134Q140 142 140 148V190Z"), "#bfeafc", 2.5)
-            + stroke("M76 180l16-28M92 180l9-16", WHITE, 5, .7) + stroke("M124 200h14", SLATE, 4)
+            + patterned(window, "#bfeafc", at(108, 167, rider(0, 0, 1), size=1.8), line=2.5)
+            + stroke("M62 180l14-28", WHITE, 5, .7) + stroke("M124 200h14", SLATE, 4)
             + solid(box(20, 220, 15, 18, 6), "#fff3a8", 2) + solid(box(14, 250, 42, 18, 7), STEEL) + wheel(92))
 
 
