@@ -48,6 +48,7 @@ struct Rect {
 
     constexpr double width() const { return right - left; }
     constexpr double height() const { return top - bottom; }
+    constexpr double area() const { return empty() ? 0 : width() * height(); }
     constexpr Point centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
     constexpr bool empty() const { return right <= left || top <= bottom; }
 

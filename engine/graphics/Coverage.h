@@ -10,6 +10,7 @@ namespace engine {
 struct Coverage {
     std::vector<Rect> patches;
     Rect bounds;
+    Rect core;  ///< A large rectangle through which nothing shows, if there is one.
     bool opaque = false;
 
     static Coverage of(const Image& image);

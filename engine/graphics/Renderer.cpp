@@ -40,6 +40,25 @@ constexpr const char* kFragmentShader = R"(
 
 enum Attribute : GLuint { kPosition, kTexel, kTint };
 
+/// Of the screen. Cutting what lies behind a smaller picture costs more than filling it.
+constexpr double kSmallestCover = 0.1;
+
+/// What is left of the rectangles without `hole`.
+std::vector<Rect> around(const Rect& hole, const std::vector<Rect>& rects) {
+    constexpr Rect all = kEverywhere;
+    const Rect sides[] = {{all.left, all.bottom, all.right, hole.bottom},
+                          {all.left, hole.top, all.right, all.top},
+                          {all.left, hole.bottom, hole.left, hole.top},
+                          {hole.right, hole.bottom, all.right, hole.top}};
+    std::vector<Rect> left;
+    for (const Rect& rect : rects) {
+        for (const Rect& side : sides) {
+            if (!rect.common(side).empty()) left.push_back(rect.common(side));
+        }
+    }
+    return left;
+}
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -166,21 +185,35 @@ void Renderer::draw(const DrawList& quads, Size design, const Viewport& viewport
     prepare(quads);
     glViewport(viewport.left, viewport.bottom, viewport.width, viewport.height);
     glClear(GL_COLOR_BUFFER_BIT);
-
-    // Nothing can be seen of what lies behind a picture that fills the screen.
-    const auto backdrop =
-        std::find_if(quads.rbegin(), quads.rend(), [&](const Quad& quad) { return fills(quad, Rect::of(design)); });
-    const auto first = backdrop == quads.rend() ? quads.begin() : std::prev(backdrop.base());
-    submit({first, quads.end()}, design, /*topRowFirst*/ false);
+    submit(unhidden(quads, Rect::of(design)), design, /*topRowFirst*/ false);
 }
 
 bool Renderer::isOpaque(const Quad& quad) {
     return quad.texture->coverage_.opaque && quad.tint.alpha == 255 && quad.blend == kBlendOver;
 }
 
-bool Renderer::fills(const Quad& quad, const Rect& view) {
-    if (!isOpaque(quad) || !quad.transform.isUpright()) return false;
-    return quad.transform.bounds(Rect::of(quad.texture->size_)).common(quad.clip).contains(view);
+Rect Renderer::hiddenBy(const Quad& quad) {
+    const bool covers = quad.tint.alpha == 255 && quad.blend.destination == Blend::Factor::OneMinusSourceAlpha &&
+                        quad.blend.source != Blend::Factor::OneMinusDestinationAlpha;
+    if (!covers || !quad.transform.isUpright()) return {};
+    return quad.transform.bounds(quad.texture->coverage_.core).common(quad.clip);
+}
+
+// From front to back, each quad is cut to the windows that the large opaque pictures before it have left open.
+DrawList Renderer::unhidden(const DrawList& quads, const Rect& view) {
+    DrawList seen;
+    seen.reserve(quads.size());
+    std::vector<Rect> windows{view};
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+        const Rect extent = quad->transform.bounds(quad->texture->coverage_.bounds).common(quad->clip);
+        for (const Rect& window : windows) {
+            if (!window.common(extent).empty()) seen.emplace_back(*quad).clip = window.common(quad->clip);
+        }
+        const Rect hidden = hiddenBy(*quad).common(view);
+        if (hidden.area() > view.area() * kSmallestCover) windows = around(hidden, windows);
+    }
+    std::reverse(seen.begin(), seen.end());
+    return seen;
 }
 
 void Renderer::gather(std::span<const Quad> quads, const Rect& view) {

@@ -46,7 +46,8 @@ private:
     };
 
     static bool isOpaque(const Quad& quad);
-    static bool fills(const Quad& quad, const Rect& view);
+    static Rect hiddenBy(const Quad& quad);
+    static DrawList unhidden(const DrawList& quads, const Rect& view);
     void upload(Texture& texture, const Image& pixels, const Rect& part);
     void prepare(const DrawList& quads);
     void paintStrokes(Texture& canvas);

@@ -40,6 +40,19 @@ TEST_F(Drawing, LeavingOutEmptyMarginsLosesNoPixel) {
     }
 }
 
+TEST_F(Drawing, LeavingOutWhatIsHiddenLosesNoPixel) {
+    addBlock(*layer, kBlue, kMiddle, {.scale = 14, .rotation = 10});
+    Image frame(700, 600, kRed);
+    for (int i = 0; i < 100 * 100; ++i) frame.at(50 + i % 100, 50 + i / 100) = kClear;
+    Sprite* cover = layer->add(std::make_unique<Sprite>(std::make_shared<Texture>("frame", frame)), {500.3, 380.7});
+    EXPECT_EQ(pixelAt({250, 580}), kBlue);
+    for (const int opacity : {255, 128}) {
+        cover->setOpacity(opacity);
+        const auto isGap = [](Colour pixel) { return pixel.red + pixel.blue < 250; };
+        EXPECT_EQ(std::ranges::count_if(game->screenshot().pixels, isGap), 0);
+    }
+}
+
 TEST_F(Drawing, ProgressBarFillsFromTheBottom) {
     auto* bar =
         layer->add(std::make_unique<ProgressBar>(std::make_shared<Texture>("bar", Image(100, 100, kRed))), kMiddle);
