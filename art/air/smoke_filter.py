@@ -2,7 +2,9 @@
 import typing
 
 from kit import *
+from plant.machinery import gauge
 from things.buttons import sparkle
+from things.people import leaf_badge
 
 FLOOR = 405
 CHIMNEY_MOUTH = (335, 154)
@@ -27,21 +29,9 @@ def flange(x, y, turn=0):
               turn=turn)
 
 
-def gauge(x, y, radius):
-    dial = (solid(oval(0, 0, 20), SUN, 2.5) + solid(oval(0, 0, 14.5), WHITE, 1.5)
-            + stroke("M-10 2A10 10 0 0 1 1-10", LEAF, 3.5) + stroke("M5-9A10 10 0 0 1 10 2", RED, 3.5)
-            + stroke("M0 3L-5-6", INK, 2) + flat(oval(0, 3, 2.6), INK))
-    return at(x, y, dial, size=radius / 20)
-
-
 def drop(x, y, size, colour=WATER):
     return at(x, y, solid(path("M0-14Q11 0 10 5A10 10 0 0 1-10 5Q-11 0 0-14Z"), colour, 1.5),
               shine("M-5 3q0 5 4 7", 2), size=size)
-
-
-def leaf_badge(x, y, radius):
-    return at(x, y, solid(oval(0, 0, 20), CREAM, 2), solid(path("M-9 9Q-14-11 12-11Q13 13-9 9Z"), LEAF, 1.5),
-              stroke("M-12 12L5-4", tone(LEAF, -.5), 1.8), size=radius / 20)
 
 
 def window(shape, colour, *contents):
@@ -96,7 +86,8 @@ def shower_tower():
 
 def outlet():
     return (solid(path("M960 152L966 132L946 96H1032L1012 132L1018 152Z"), LEAF) + shine("M957 104L969 126", 4)
-            + solid(box(938, 82, 102, 17, 8), tone(LEAF, .25)) + shine("M948 88h34", 3) + leaf_badge(989, 125, 17))
+            + solid(box(938, 82, 102, 17, 8), tone(LEAF, .25)) + shine("M948 88h34", 3)
+            + at(989, 125, solid(oval(0, 0, 17), CREAM, 2), at(0, 0, leaf_badge(), size=.42)))
 
 
 def water_pump():

@@ -114,16 +114,6 @@ def bookcase():
             + at(112, -113, globe(), size=.9) + at(186, -113, pot_plant(), size=.9))
 
 
-def bunting(left, right, count):
-    """Flags on a string that sags between two points at the top of the wall."""
-    flags = ""
-    for i in range(count):
-        along = (i + .5) / count
-        flag = flat(path("M-14 0H14L0 29Z"), tone(CHEERFUL[(i + count) % len(CHEERFUL)], .15))
-        flags += at(left + (right - left) * along, 2 + 64 * along * (1 - along), flag, turn=(.5 - along) * 30)
-    return stroke(f"M{left} 2Q{(left + right) / 2} 34 {right} 2", WHITE, 2.5) + flags
-
-
 def rug():
     rings = ("#8ccfee", CREAM, "#f9b3c9", CREAM, "#ffdd7a")
     return shadow(2, 4, 150, 54) + "".join(flat(oval(0, 0, 150 - i * 22, 54 - i * 8.5), colour)
@@ -132,7 +122,9 @@ def rug():
 
 def room():
     """Nothing here is blurred: a blur fades at a picture's edge, and that would show as a seam."""
-    return (wall() + floor() + at(14, FLOOR_Y, door()) + bunting(-10, 350, 10) + bunting(950, 1376, 12)
+    swags = "".join(outdoors.bunting((left, 2), (right, 2), 16, count, [tone(c, .15) for c in CHEERFUL], WHITE)
+                    for left, right, count in ((-10, 350, 10), (950, 1376, 12)))
+    return (wall() + floor() + at(14, FLOOR_Y, door()) + swags
             + at(1132, 172, window()) + at(1012, 414, bookcase()) + at(1250, 648, rug(), size=.86))
 
 

@@ -12,7 +12,7 @@ from things.outdoors import distant
 LEFT, RIGHT = -40, 1406
 WALL, TILES, GIRDER, LINO = "#fff1cc", "#c0e9dd", "#bcd3e6", "#d3e8e2"
 SUNLIGHT, CLAY = "#fffbd9", "#ee8f62"
-FLAG_COLOURS = (RED, SUN, TEAL, PLUM, ORANGE, WATER)
+FLAG_COLOURS = [tone(colour, .5) for colour in (RED, SUN, TEAL, PLUM, ORANGE, WATER)]
 EAVES, DADO = 78, 356
 FOOT = FLOOR + 22  # of what stands along the wall
 PILLARS = (306, 1060)
@@ -59,22 +59,7 @@ def glass_roof():
             + strip(EAVES - 14, 3, WHITE, .5))
 
 
-def bunting(left, right, count):
-    """One swag of flags under the eaves."""
-    sag, flags = 26, ""
-    for number in range(count):
-        t = (number + .5) / count
-        flags += at(left + (right - left) * t, EAVES + 4 * sag * t * (1 - t),
-                    flat(path("M-13 0H13L0 27Z"), tone(FLAG_COLOURS[number % len(FLAG_COLOURS)], .5)), turn=20 - 40 * t)
-    return stroke(f"M{left} {EAVES}Q{(left + right) / 2} {EAVES + 2 * sag} {right} {EAVES}", GIRDER, 2.5) + flags
-
-
 # Outside.
-
-def wind_turbine(turn):
-    blades = (at(0, -84, flat(path("M0 0Q-9 -16 0 -46Q5 -16 0 0Z"), WHITE), turn=turn + by) for by in (0, 120, 240))
-    return flat(path("M-4 0L-2 -84H2L4 0Z"), WHITE) + "".join(blades) + dots(GIRDER, 3.5, (0, -84))
-
 
 def rainbow():
     arcs = zip((RED, SUN, GRASS, WATER), range(150, 0, -10))
@@ -85,8 +70,8 @@ def town():
     clouds = (at(x, y, outdoors.cloud(kind), size=.42) for kind, (x, y) in enumerate(((590, 178), (780, 150))))
     return (strip(WINDOW_TOP, SILL - WINDOW_TOP, fade("#a9e2f8", "#e9f9fd", towards=(0, 1)))
             + at(436, 178, outdoors.sun(), size=.46) + at(700, 310, rainbow()) + "".join(clouds)
-            + outdoors.hills(236, "#cfeec6", seed=3, height=36) + at(896, 262, wind_turbine(20))
-            + at(968, 266, wind_turbine(70), size=.75) + strip(300, 40, "#bfe6a6")
+            + outdoors.hills(236, "#cfeec6", seed=3, height=36) + at(896, 262, outdoors.wind_turbine(20), size=.75)
+            + at(968, 266, outdoors.wind_turbine(70), size=.56) + strip(300, 40, "#bfe6a6")
             + at(0, 318, outdoors.far_town(392, WINDOW_RIGHT + 30, seed=1, size=.42))
             + strip(WINDOW_TOP, SILL - WINDOW_TOP, WHITE, .14))
 
@@ -273,6 +258,7 @@ def floor():
 
 
 def assets():
-    swags = (bunting(left, right, 8) for left, right in ((-10, 306), (306, 683), (683, 1060), (1060, 1376)))
+    swags = (outdoors.bunting((left, EAVES), (right, EAVES), 26, 8, FLAG_COLOURS, GIRDER, size=.93)
+             for left, right in ((-10, 306), (306, 683), (683, 1060), (1060, 1376)))
     yield backdrop("common_bg2.png", wall(), window(), floor(), gate(), *map(pillar, PILLARS), on_the_wall(), *swags,
                    glass_roof(), at(444, SILL, sleeping_cat()), along_the_wall(), strip(0, HEIGHT, WHITE, .14))

@@ -2,8 +2,8 @@
 import random
 
 from kit import *
-from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, sky, sun,
-                             tree, tuft, tulip)
+from things.outdoors import (bush, butterfly, cloud, distant, far_bird, far_town, fence, flower, hills, reeds, sky,
+                             sun, tree, tuft, tulip)
 
 from .filter import FILLINGS, heap
 from .water import FAR_SHORE, NEAR_SHORE, WIDENED, clear_water, rings
@@ -24,15 +24,6 @@ def planted(*plants):
 def rock():
     return (shadow(4, 0, 36, 7) + solid(path("M-32 0Q-34-22-12-28Q14-36 26-18Q36-6 30 1Q0 7-32 0Z"), STONE, 2.5)
             + shine("M-22-14q4-8 14-9", 3))
-
-
-def reeds():
-    blades = "".join(at(x, 0, solid(path(f"M-4 0Q0 {-high * .7} {lean} {-high}Q7 {-high / 2} 5 0Z"), LEAF, 1.5))
-                     for x, lean, high in ((-14, -22, 62), (14, 22, 68), (-6, -8, 76), (6, 10, 54)))
-    heads = "".join(at(x, 0, stroke(f"M0 0V{-high - 8}", tone(LEAF, -.35), 2.5),
-                       solid(box(-5, -high, 10, 28, 5), SOIL, 1.5), turn=x)
-                    for x, high in ((-9, 92), (2, 104), (11, 84)))
-    return shadow(2, 0, 28) + heads + blades
 
 
 def apple_tree():

@@ -117,16 +117,6 @@ def nearby(shape, colour, line=3):
     return solid(shape, mix(colour, WHITE, .1), 0) + f'<{shape} fill="none" stroke="{tone(colour, -.22)}"/>'
 
 
-def bunting(left, right, sag):
-    """Pennants on a string between two points."""
-    def point(t):
-        return left[0] + (right[0] - left[0]) * t, left[1] + (right[1] - left[1]) * t + 4 * sag * t * (1 - t)
-
-    pennants = (at(*point(i / 24), nearby(path("M-10 0H10L0 21Z"), FESTIVE[i % len(FESTIVE)]), turn=(12 - i) * .9)
-                for i in range(1, 24))
-    return "".join(pennants) + stroke("".join(line(point(i / 24), point((i + 1) / 24)) for i in range(24)), SLATE, 1.5)
-
-
 def street_lamp():
     iron = "#4f8f96"
     return (shadow(4, 0, 22) + flat(box(-3.5, -170, 7, 170, 2), iron) + flat(path("M-12 0L-7-34H7L12 0Z"), iron)
@@ -160,8 +150,8 @@ def right_side():
 
 def street():
     return (far_side() + asphalt() + zebra_crossing() + cycle_lanes() + drain(LEFT_KERB + .035, 660)
-            + bunting((312, 40), (1112, 68), 26) + left_side() + painted(-.52, 610, at(0, 0, hopscotch(), size=.9))
-            + right_side())
+            + outdoors.bunting((312, 40), (1112, 68), 26, 23, FESTIVE, SLATE, size=.74) + left_side()
+            + painted(-.52, 610, at(0, 0, hopscotch(), size=.9)) + right_side())
 
 
 def under_the_line():

@@ -2,21 +2,11 @@
 from kit import *
 from road.potholes import TAR, cockroach
 from road.street import PAINT
+from things.litter import broom
 
-STRAW = "#f7c64e"
 BROOM_BRISTLES = (-140, 240)  # from the finger: where the broom picks up waste
 BRUSH_BRISTLES = (40, 100)  # from the finger: where the fresh line appears
 NOZZLE_FROM_MIST = (24, 3)
-
-
-def broom(handle):
-    """Upright, with the middle of its bristles on (0, 0)."""
-    head = path("M-20-66H20Q44-30 54 22L40 19L34 28L20 22L11 30L0 23L-11 30L-20 22L-34 28L-40 19L-54 22Q-44-30-20-66Z")
-    straws = "".join(f"M{x * .35} -62Q{x * .8} -26 {x} 24" for x in range(-40, 41, 10))
-    return (tube(f"M0-70v{-handle}", WOOD, 11) + shine(f"M-2-90v{24 - handle}", 3)
-            + tube(f"M0 {-70 - handle}v22", RED, 14)
-            + patterned(head, STRAW, stroke(straws, tone(STRAW, -.3), 2), stroke("M-40-32Q0-22 40-32", RED, 6))
-            + solid(path("M-13-86H13Q24-78 26-58Q0-51-26-58Q-24-78-13-86Z"), RED) + shine("M-16-66q2-9 7-13", 3.5))
 
 
 def spray_can(pressed=False):

@@ -42,14 +42,6 @@ def little_town():
             + f'<{view} fill="none" stroke="{tone(LEAF, -.25)}" stroke-width="4"/>')
 
 
-def broom():
-    """Standing on (0, 0), 420 high."""
-    straws = "".join(stroke(f"M{x * .45} -76L{x} -6", tone(SUN, -.35), 2.5) for x in range(-40, 41, 16))
-    return (tube("M0-100V-410", WOOD, 13) + shine("M-3-130V-400", 3)
-            + solid(path("M-20-112H20Q40-70 58-2Q0 8-58-2Q-40-70-20-112Z"), SUN) + straws
-            + solid(box(-29, -100, 58, 16, 6), RED))
-
-
 def wheelie_bin(colour, sign):
     """A closed bin standing on (0, 0), 160 across and 210 high, with `sign` on its front."""
     return (solid(oval(-52, -16, 16), SLATE) + solid(oval(52, -16, 16), SLATE)
@@ -59,10 +51,3 @@ def wheelie_bin(colour, sign):
             + solid(path("M-70-174Q-62-194-40-194H40Q62-194 70-174Z"), tone(colour, .1))
             + solid(box(-78, -178, 156, 20, 9), tone(colour, .15)) + shine("M-66-171H-16", 4)
             + solid(oval(0, -86, 38), CREAM) + at(0, -86, sign))
-
-
-def wind_turbine(turn):
-    """Far away, standing on (0, 0), 170 high."""
-    blades = "".join(at(0, -112, flat(path("M-2 0Q-9-16 0-60Q5-20 2 0Z"), WHITE), turn=turn + third)
-                     for third in (0, 120, 240))
-    return flat(path("M-5 0L-2-112H2L5 0Z"), "#f3fafc") + blades + flat(oval(0, -112, 5), "#cfe0ea")

@@ -5,7 +5,6 @@ from kit import *
 from things import outdoors
 from things.outdoors import ROOFS, WALLS, distant
 
-from . import emblem
 from .map_space import map_sprite, spot
 
 LEFT, SPAN = -520, 2400
@@ -39,7 +38,7 @@ def horizon():
     ridges = "".join(at(x, 0, outdoors.hills(26, "#b5e3c8", seed, 26, 120)) for seed, x in enumerate((LEFT, 700)))
     clouds = "".join(at(x, y, outdoors.cloud(number % 3), size=.3)
                      for number, (x, y) in enumerate(CLOUDS))
-    turbines = "".join(at(x, 72, emblem.wind_turbine(x), size=.38) for x in (-310, 270, 320, 1680, 1730))
+    turbines = "".join(at(x, 72, outdoors.wind_turbine(x), size=.38) for x in (-310, 270, 320, 1680, 1730))
     return flat(box(LEFT, 0, SPAN, 90, 0), fade("#7fd0f7", "#e4f9ff", towards=(0, 1))) + clouds + ridges + turbines
 
 

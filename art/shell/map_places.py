@@ -3,6 +3,7 @@
 A picture's box opens its level, so each is kept clear of its neighbours' boxes.
 """
 from kit import *
+from plant.machinery import recycling_arrows
 from things import food, garden, litter, outdoors, people, plastic
 from things.outdoors import window
 
@@ -72,11 +73,6 @@ def bell():
             + shine("M-11-6q0-12 8-15"))
 
 
-def reeds():
-    return "".join(stroke(f"M{x / 2} 0L{x} {-high}", tone(LEAF, -.25), 2.5)
-                   + stroke(f"M{x} {-high}l{x / 8} -9", SOIL, 5.5) for x, high in ((-9, 20), (0, 28), (10, 18)))
-
-
 def sailing_boat():
     return (flat(oval(0, 4, 34, 5), WHITE, .5) + stroke("M0-8V-56", SOIL, 3)
             + solid(path("M3-56Q24-36 26-15H3Z"), WHITE, 2) + solid(path("M-3-48L-22-15H-3Z"), SUN, 2)
@@ -87,7 +83,8 @@ def lake():
     planks = "".join(solid(polygon((x, -14), (x + 10, -14), (x + 8, 18), (x - 3, 18)), WOOD, 1.5) for x in (0, 11, 22))
     stones = "".join(solid(oval(x, y, r, r * .65), STEEL, 2) for x, y, r in ((-92, 2, 11), (-76, 8, 7), (128, 8, 9)))
     return (at(64, 2, planks) + stones + at(-76, -82, sailing_boat(), size=.76)
-            + "".join(at(x, y, reeds()) for x, y in ((-112, -2), (-140, -10), (36, 22), (112, 14))))
+            + "".join(at(x, y, outdoors.reeds(), size=.42)
+                      for x, y in ((-112, -2), (-140, -10), (36, 22), (112, 14))))
 
 
 def chimney(x, top, foot):
@@ -116,12 +113,6 @@ def drum(colour):
             + shine("M-7-29V-5", 3))
 
 
-def recycling_arrows(colour):
-    """Three arrows that chase each other, 80 across."""
-    arrow = stroke("M-21-4L-8-27Q0-37 8-27L13-18", colour, 10) + flat(polygon((0, -11), (27, -26), (24, 2)), colour)
-    return "".join(at(0, 3, at(0, -5, arrow, size=.86), turn=turn) for turn in (0, 120, 240))
-
-
 def sorting_yard():
     rollers = "".join(flat(oval(x, -6, 3.5), STEEL) for x in range(40, 150, 15))
     load = "".join(at(x, -25, thing(), size=.3) for x, thing in (
@@ -129,7 +120,7 @@ def sorting_yard():
     return (plot(22, 194, 72, "#e6d9b8") + solid(box(-136, -86, 264, 76, 2), "#c4ece2")
             + solid(box(-122, -72, 146, 62, 2), "#4f8790", 2)
             + solid(path("M-148-80L-128-116H120L140-80Z"), TEAL) + shine("M-120-108H-40", 4)
-            + plaque(74, -78, recycling_arrows(LEAF), 34)
+            + plaque(74, -78, at(0, 0, recycling_arrows(), size=1.3), 34)
             + tube("M48 0V16M136 0V16", STEEL, 3) + load + solid(box(30, -13, 122, 14, 7), SLATE, 2) + rollers
             + at(104, 66, litter.cardboard_box(), size=.5) + at(-112, 56, litter.tyre(), size=.42))
 

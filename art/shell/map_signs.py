@@ -4,7 +4,7 @@ import math
 from kit import *
 from things import litter, outdoors
 
-from . import emblem, map_life, map_places
+from . import map_life, map_places
 from .map_space import ON_FOOT, STRETCH, map_sprite
 
 BOARD_HEIGHT, POST = 88, 38
@@ -14,7 +14,7 @@ NUMBER_AT = (5 * STRETCH, -BADGE_SIZE[1] / 2 - 10)  # where the game writes the 
 
 def sweeping():
     return (at(26, 22, litter.paper_ball(), size=.4) + at(46, 22, litter.drink_can(), size=.36, turn=30)
-            + at(-4, 30, emblem.broom(), size=(.4, .24), turn=-35))
+            + at(-10, 20, litter.broom(90), size=.38, turn=-40))
 
 
 def blackboard():

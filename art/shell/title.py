@@ -40,7 +40,7 @@ def heavens():
 
 
 def town():
-    turbines = "".join(at(x, y, emblem.wind_turbine(turn), size=size)
+    turbines = "".join(at(x, y, outdoors.wind_turbine(turn), size=size)
                        for x, y, turn, size in ((1222, 410, 10, .75), (1316, 410, 50, .6), (700, 410, 80, .55)))
     return (turbines + outdoors.hills(352, "#b5e3c8", seed=3, height=46) + outdoors.hills(404, "#a8dd90", 8, 36)
             + at(-4, 500, outdoors.far_town(0, 1420, size=.62)))
@@ -75,7 +75,7 @@ def background():
 
 
 def boy():
-    return at(0, 0, at(186, people.SOLES - 6, emblem.broom(), size=(1, 1.14)), people.boy(), size=BOY_SCALE)
+    return at(0, 0, at(186, people.SOLES - 36, litter.broom(330), size=1.1), people.boy(), size=BOY_SCALE)
 
 
 def assets():

@@ -1,7 +1,8 @@
 """The tipper truck that brings the waste. Coordinates are the screen's, y downwards."""
 from kit import *
-from plant.machinery import DARK, recycling_arrows, ring_of, rivet, warning_stripes
+from plant.machinery import DARK, recycling_arrows, rivet, warning_stripes
 from sorting.yard import yard
+from things.outdoors import wheel
 from things.people import rider
 
 CAB, SKIP = "#ff8f3a", "#43b565"
@@ -10,9 +11,8 @@ BODY_AT, FRONT_AT, SIZE = (92.09, 604.58), (92.09, 605.55), (524, 330)
 UNDER_THE_TIPPED_SKIP = polygon((180, 102), (376, 230), (376, 262), (180, 262))
 
 
-def wheel(x):
-    return at(x, 258, solid(oval(0, 0, 32), "#414b5a"), solid(oval(0, 0, 18), STEEL, 2),
-              dots(SLATE, 2.2, *ring_of(6, 11)), solid(oval(0, 0, 5), CAB, 1.5))
+def road_wheel(x):
+    return at(x, 258, wheel(33, STEEL, 6))
 
 
 def cab():
@@ -20,14 +20,15 @@ def cab():
     window = path("M44 190L63 148Q66 142 74 142H134Q140 142 140 148V190Z")
     return (solid(path("M108 128q0-18 13-18t13 18Z"), SUN, 2.5) + shadow(90, 288, 74, 7)
             + patterned(shell, CAB, flat(box(20, 204, 140, 13, 0), CREAM), flat(oval(92, 258, 40), DARK))
-            + patterned(window, "#bfeafc", at(108, 167, rider(0, 0, 1), size=1.8), line=2.5)
+            + patterned(window, "#bfeafc", at(108, 167, rider(0, 0, 6), size=1.8), line=2.5)
             + stroke("M62 180l14-28", WHITE, 5, .7) + stroke("M124 200h14", SLATE, 4)
-            + solid(box(20, 220, 15, 18, 6), "#fff3a8", 2) + solid(box(14, 250, 42, 18, 7), STEEL) + wheel(92))
+            + solid(box(20, 220, 15, 18, 6), "#fff3a8", 2) + solid(box(14, 250, 42, 18, 7), STEEL)
+            + road_wheel(92))
 
 
 def chassis():
     return (solid(box(150, 232, 254, 50, 8), SLATE) + solid(box(166, 242, 56, 28, 12), STEEL, 2.5)
-            + shine("M176 249h34", 3) + warning_stripes(372, 240, 32, 36) + wheel(262) + wheel(332))
+            + shine("M176 249h34", 3) + warning_stripes(372, 240, 32, 36) + road_wheel(262) + road_wheel(332))
 
 
 def skip_inside():

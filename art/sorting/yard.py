@@ -16,12 +16,6 @@ def fence():
     return flat(box(-40, FENCE_FOOT - 58, WIDTH + 80, 58, 0), tone(PLANKS, -.1)) + "".join(planks)
 
 
-def wind_turbine(turn):
-    """It stands on (0, 0)."""
-    blades = (at(0, -130, flat(path("M-3 0Q-10-20 0-62Q6-24 3 0Z"), WHITE), turn=turn + by) for by in (0, 120, 240))
-    return flat(path("M-6 0L-2-130H2L6 0Z"), PAPER) + "".join(blades) + flat(oval(0, -130, 6), STEEL)
-
-
 def works():
     """The hall where the sorted waste goes; it stands on (0, 0)."""
     wall, roof = "#ffe3ae", "#2fa596"
@@ -53,7 +47,7 @@ def yard():
     clouds = ((490, 44, .55, 2), (1290, 40, .6, 1))
     return (outdoors.sky(FENCE_FOOT) + at(640, 62, outdoors.sun(), size=.6)
             + "".join(at(x, y, outdoors.cloud(kind), size=size) for x, y, size, kind in clouds)
-            + at(850, 176, wind_turbine(20), size=.8) + at(770, 176, wind_turbine(70), size=.62)
+            + at(850, 176, outdoors.wind_turbine(20), size=.9) + at(770, 176, outdoors.wind_turbine(70), size=.7)
             + outdoors.hills(120, seed=5, height=44, bottom=FENCE_FOOT)
             + at(0, 200, outdoors.far_town(20, 900, seed=1, size=.44)) + at(1350, 240, outdoors.tree(distant), size=.8)
             + fence() + ground() + shadow(1110, 256, 204, 9) + at(1110, 256, works())

@@ -1,7 +1,7 @@
-"""Paper, cans, boxes and other street litter, each drawn around (0, 0) and at most 96 across."""
+"""Paper, cans, boxes and other street litter, each drawn around (0, 0) and at most 96 across; and a broom."""
 from kit import *
 
-CARD = "#d9a566"
+CARD, STRAW = "#d9a566", "#f7c64e"
 
 
 def paper_ball(colour="#f1efec"):
@@ -127,3 +127,13 @@ def tyre():
 
 LITTER = (paper_ball, drink_can, newspaper, cardboard_box, crisp_packet, milk_carton, tin_can, coffee_cup,
           sweet_wrapper, juice_box, paper_bag, old_boot, pizza_box, glass_bottle, sock, paper_plane, tyre)
+
+
+def broom(handle):
+    """Upright, with the middle of its bristles on (0, 0)."""
+    head = path("M-20-66H20Q44-30 54 22L40 19L34 28L20 22L11 30L0 23L-11 30L-20 22L-34 28L-40 19L-54 22Q-44-30-20-66Z")
+    straws = "".join(f"M{x * .35} -62Q{x * .8} -26 {x} 24" for x in range(-40, 41, 10))
+    return (tube(f"M0-70v{-handle}", WOOD, 11) + shine(f"M-2-90v{24 - handle}", 3)
+            + tube(f"M0 {-70 - handle}v22", RED, 14)
+            + patterned(head, STRAW, stroke(straws, tone(STRAW, -.3), 2), stroke("M-40-32Q0-22 40-32", RED, 6))
+            + solid(path("M-13-86H13Q24-78 26-58Q0-51-26-58Q-24-78-13-86Z"), RED) + shine("M-16-66q2-9 7-13", 3.5))

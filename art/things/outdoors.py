@@ -210,3 +210,32 @@ def wheel(radius, colour, spokes):
                        turn=360 * spoke / spokes) for spoke in range(spokes))
     return (solid(oval(0, 0, radius - 1), RUBBER, 2) + solid(oval(0, 0, radius * .62), colour, 1.5) + holes
             + solid(oval(0, 0, radius * .16), STEEL, 1))
+
+
+def wind_turbine(turn):
+    """Far away, standing on (0, 0), 170 high."""
+    blades = "".join(at(0, -112, flat(path("M-2 0Q-9-16 0-60Q5-20 2 0Z"), WHITE), turn=turn + third)
+                     for third in (0, 120, 240))
+    return flat(path("M-5 0L-2-112H2L5 0Z"), "#f3fafc") + blades + flat(oval(0, -112, 5), "#cfe0ea")
+
+
+def bunting(start, end, sag, count, colours, string, size=1):
+    """So many flags on a string of the colour `string`, which sags between two points."""
+    (left, top), width, fall = start, end[0] - start[0], end[1] - start[1]
+    flags = ""
+    for number in range(count):
+        along = (number + .5) / count
+        slope = (fall + 4 * sag * (1 - 2 * along)) / width
+        flags += at(left + width * along, top + fall * along + 4 * sag * along * (1 - along),
+                    flat(path("M-14 0H14L0 29Z"), colours[number % len(colours)]),
+                    turn=round(math.degrees(math.atan(slope)), 1), size=size)
+    return flags + stroke(f"M{left} {top}q{width / 2} {fall / 2 + 2 * sag} {width} {fall}", string, 2.5 * size)
+
+
+def reeds():
+    blades = "".join(at(x, 0, solid(path(f"M-4 0Q0 {-high * .7} {lean} {-high}Q7 {-high / 2} 5 0Z"), LEAF, 1.5))
+                     for x, lean, high in ((-14, -22, 62), (14, 22, 68), (-6, -8, 76), (6, 10, 54)))
+    heads = "".join(at(x, 0, stroke(f"M0 0V{-high - 8}", tone(LEAF, -.35), 2.5),
+                       solid(box(-5, -high, 10, 28, 5), SOIL, 1.5), turn=x)
+                    for x, high in ((-9, 92), (2, 104), (11, 84)))
+    return shadow(2, 0, 28) + heads + blades
