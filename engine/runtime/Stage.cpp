@@ -1,5 +1,6 @@
 #include "runtime/Stage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -22,13 +23,21 @@ void Stage::request(Request request) {
 
 // The tasks are listed first, so that one started by a callback begins with the next frame wherever its node is.
 void Stage::advance() {
+    const auto list = [this](Node& node, bool inScene) {
+        node.collectTasks(collected_);
+        for (auto& task : collected_) due_.push_back({std::move(task), inScene});
+        collected_.clear();
+    };
     for (Scene* running : {leaving_, scene()}) {
-        if (running) running->collectTasks(tasks_);
+        if (running) list(*running, /*inScene*/ true);
     }
-    overlay_.collectTasks(tasks_);
-    std::sort(tasks_.begin(), tasks_.end(), [](const auto& a, const auto& b) { return a->serial < b->serial; });
-    for (const auto& task : tasks_) task->advance(kFrameSeconds);
-    tasks_.clear();
+    list(overlay_, /*inScene*/ false);
+    std::ranges::sort(due_, {}, [](const Due& due) { return due.task->serial; });
+    // A cut asked for by input before the frame, or by a callback within it, stills the scene from that moment on.
+    for (const Due& due : due_) {
+        if (!due.inScene || !isCutting()) due.task->advance(kFrameSeconds);
+    }
+    due_.clear();
     elapsed_ += kFrameSeconds;
 }
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Runs a stack of scenes, of which only the top one moves. Changes are made at the end of the frame; from the request
-/// of one until it is complete, further ones are ignored.
+/// of one until it is complete, further ones are ignored. A change without a transition stills the leaving scene at
+/// once, and one with a transition keeps both scenes running until it is over.
 class Stage {
 public:
     explicit Stage(Observer observer) : observer_(std::move(observer)) {}
@@ -37,8 +38,15 @@ private:
         Transition transition{};
     };
 
+    struct Due {
+        std::shared_ptr<Task> task;
+        bool inScene;  ///< Not the overlay's.
+    };
+
     void request(Request request);
     void begin(const Request& request);
+    /// A change without a transition has been asked for and not yet made.
+    bool isCutting() const { return request_ && !(request_->transition.seconds > 0); }
 
     Observer observer_;
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -48,7 +56,8 @@ private:
     Scene* leaving_ = nullptr;
     Transition transition_;
     double elapsed_ = 0;
-    std::vector<std::shared_ptr<Task>> tasks_;
+    std::vector<std::shared_ptr<Task>> collected_;
+    std::vector<Due> due_;
 };
 
 }  // namespace engine

@@ -20,6 +20,31 @@ TEST_F(Scenes, CallbackChangesTheSceneOnceAndTheOldOneFallsSilent) {
     EXPECT_FALSE(late);
 }
 
+TEST_F(Scenes, CutStillsTheLeavingSceneFromItsRequestAndAFadeKeepsItRunning) {
+    struct Case {
+        bool byCallback;
+        Transition transition;
+        int lateCalls;
+    };
+    for (const auto& [byCallback, transition, lateCalls] :
+         {Case{false, {}, 0}, Case{true, {}, 0}, Case{false, fade(0.5), 1}, Case{true, fade(0.5), 1}}) {
+        SCOPED_TRACE(std::string(byCallback ? "a callback" : "input") + " asks for a change " +
+                     (lateCalls ? "with a fade" : "without a transition"));
+        launch();
+        int late = 0;
+        const auto change = [&, transition] { replaceScene(entry("Second", second), transition); };
+        // Both fall due in the same frame, the change first, as it was asked for first.
+        if (byCallback) layer->run(wait(0.5), call(change));
+        layer->run(wait(0.5), call([&] { ++late; }));
+        runFrames(29);
+        if (!byCallback) change();
+        runFrames(1);
+        EXPECT_EQ(late, lateCalls);
+        runFrames(40);
+        EXPECT_EQ(game->scene(), "Second");
+    }
+}
+
 TEST_F(Scenes, CoveredSceneRunsThroughTheTransitionThenStandsStill) {
     layer->once(1.2, &Probe::tick);
     pushScene(entry("Second", second), tiledFade(1));

@@ -93,6 +93,39 @@ TEST_F(Pellets, WaitingNextButtonTakesNoTapInAnyScene) {
     }
 }
 
+// The press stage's Next starts the bagging voice by a timer. Whenever the back key comes, nothing of the level is
+// heard after it has stopped all sound, not even that voice falling due in the last frame.
+TEST_F(Pellets, BackKeyAtAnyFrameAroundTheBaggingVoiceLeavesTheMapSilent) {
+    const auto tapPressNext = [&] {
+        playUntil([&] { return player.scene() == "PelletsMaking3" && player.seesLit("Next.png"); });
+        player.tap("Next.png");
+    };
+    tapPressNext();
+    const double tapped = player.time();
+    player.waitFor("Step_8_6.mp3");
+    const auto due = std::lround((player.time() - tapped) / engine::kFrameSeconds);
+    player.back();
+
+    for (auto frames = due - 6; frames <= due + 2; ++frames) {
+        SCOPED_TRACE("back key " + std::to_string(frames) + " frames after Next, the voice due at " +
+                     std::to_string(due));
+        player.wait(1.1);
+        ASSERT_EQ(player.scene(), "LevelScreen");
+        player.enterLevel(7);
+        tapPressNext();
+        player.wait(frames * engine::kFrameSeconds);
+        player.forget();
+        player.back();
+        player.wait(2);
+        std::vector<std::string> heard;
+        for (const auto& event : player.events()) {
+            if (event.kind == Event::Kind::Sound) heard.push_back(event.name);
+        }
+        EXPECT_THAT(heard, ElementsAre("tap.mp3"));
+        EXPECT_EQ(player.count(Event::Kind::StopAll, ""), 1);
+    }
+}
+
 TEST_F(Pellets, PotLetGoShortGoesHomeButFollowingTheHandPoursIt) {
     for (const char* scene : {"PelletsMaking2", "PelletsMaking3"}) {
         SCOPED_TRACE(scene);
