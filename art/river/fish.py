@@ -1,12 +1,14 @@
 """The five fish that come back to the clean river.
 
 The game shows them half transparent, so they are big, with pure colours and a dark edge that the water cannot wash out.
+Round that edge runs a rim of pale water: over the river it hardly shows, but where one fish swims across another it
+washes out the one behind, so that each keeps its own shape.
 """
 from kit import *
 
-SIZE, SCALE = (164, 128), 1.28
+SIZE, SCALE = (180, 140), 1.28
 FIERY, GOLDEN, ROSY, VIOLET, SCARLET = "#ff6a00", "#ffe000", "#ff0090", "#6a00e0", "#ff0000"
-OUTLINE = "#14002e"
+OUTLINE, RIM = "#14002e", "#c4f4f8"
 
 
 def stripes(colour):
@@ -26,13 +28,19 @@ def inked(shape, colour, *markings, line=3.5):
             + f'<{shape} fill="none" stroke="{OUTLINE}" stroke-width="{line}" stroke-linejoin="round"/>')
 
 
+def rim(*shapes):
+    return "".join(f'<{shape} fill="{RIM}" stroke="{RIM}" stroke-width="17" stroke-linejoin="round"/>'
+                   for shape in shapes)
+
+
 def fish(colour, fins, depth, markings):
     """Swims to the right; `depth` is half the height of its body."""
     body = path(f"M-36 0C-16 {-depth * 1.4} 44 {-depth * 1.4} 56 2C44 {depth * 1.3} -16 {depth * 1.3} -36 0Z")
-    return (inked(path("M-28 0Q-40-24-58-24Q-48 0-58 24Q-40 24-28 0Z"), fins)
-            + stroke("M-38-4l-11-11M-38 4l-11 11", OUTLINE, 2)
-            + inked(path(f"M26 {6 - depth}Q6 {-depth - 20} -16 {-depth - 8}L-10 0Z"), fins)
-            + inked(path(f"M18 {depth - 6}Q6 {depth + 16} -8 {depth + 9}L-4 0Z"), fins)
+    tail = path("M-28 0Q-40-24-58-24Q-48 0-58 24Q-40 24-28 0Z")
+    top_fin = path(f"M26 {6 - depth}Q6 {-depth - 20} -16 {-depth - 8}L-10 0Z")
+    bottom_fin = path(f"M18 {depth - 6}Q6 {depth + 16} -8 {depth + 9}L-4 0Z")
+    return (rim(tail, top_fin, bottom_fin, body) + inked(tail, fins) + stroke("M-38-4l-11-11M-38 4l-11 11", OUTLINE, 2)
+            + inked(top_fin, fins) + inked(bottom_fin, fins)
             + inked(body, colour, markings) + inked(path("M16 6Q4 0-4 10Q4 20 16 6Z"), fins, line=2)
             + inked(oval(35, -5, 10), WHITE, flat(oval(37, -5, 6), OUTLINE), flat(oval(39, -7, 2), WHITE), line=2)
             + stroke("M49 8q-7 7-15 2", OUTLINE, 3))
@@ -41,7 +49,7 @@ def fish(colour, fins, depth, markings):
 def assets():
     school = (fish(FIERY, SCARLET, 24, stripes(WHITE)), fish(GOLDEN, ROSY, 29, stripes(VIOLET)),
               fish(ROSY, VIOLET, 26, scales(WHITE)), fish(SCARLET, WHITE, 22, spots(WHITE)),
-              fish(VIOLET, ROSY, 27, spots(GOLDEN)))
+              fish(VIOLET, GOLDEN, 27, spots(GOLDEN)))
     for number, drawing in enumerate(school, 1):
         facing = 1 if number <= 2 else -1
         yield sprite(f"rever_Fish_{number}.png", SIZE, at(0, 0, drawing, size=(facing * SCALE, SCALE)))

@@ -11,7 +11,7 @@ from .water import FAR_SHORE, NEAR_SHORE, WIDENED, clear_water, rings
 SAND, STONE, TRACK, TURF = "#f0d9a0", "#c3c2bd", "#dcc79c", "#80c94b"
 LAWN = fade("#b2e37c", "#a0da64", GRASS, TURF, TURF, towards=(0, 1))
 
-BANK_EDGE = "M-40 412Q60 400 150 424T262 482Q290 530 370 562T476 640Q496 711 560 711H590"
+BANK_EDGE = "M-40 586Q80 580 200 590T380 616Q450 638 490 674T560 711H590"
 POOLS = ("M-60 446Q120 426 280 448T540 472Q612 484 606 570T480 684Q200 700-60 684Z"
          "M1420 450Q1260 430 1100 458T820 486Q744 494 750 580T880 686Q1060 690 1240 660T1420 620Z")
 
@@ -122,16 +122,18 @@ def far_bank():
 
 
 def bank():
-    """The near bank, with a sandy path for the dustbin to stand on and the first piece of litter to lie on."""
+    """The near bank, with a sandy path for the dustbin to stand on and the first piece of litter to lie on.
+
+    It keeps below the band where the fish swim, so that they are never seen over land.
+    """
     land = path(BANK_EDGE + "V790H-40Z")
-    footpath = path("M-40 560Q80 548 170 570T346 640Q380 700 330 790H120Q190 700 110 660Q40 636-40 644Z")
-    plants = planted((176, 458, .8, reeds()), (226, 484, .8, rock()), (316, 556, .7, reeds()), (402, 616, 1.1, rock()),
-                     (400, 590, .85, frog()), (466, 684, .85, reeds()), (430, 738, .9, flower(PINK)),
-                     (468, 756, .8, flower(WHITE)), (36, 776, 1.3, bush(blossom=SUN)), (126, 764, .85, tulip()),
-                     (160, 530, .6, flower(PLUM)), (192, 546, .55, flower(WHITE)))
-    pebbles = dots(mix(SAND, SOIL, .2), 3, (150, 610), (310, 690), (220, 720), (204, 612), (280, 742), (40, 624))
+    footpath = path("M-40 588Q90 584 210 596T362 644Q390 706 340 790H128Q196 706 118 672Q48 654-40 662Z")
+    plants = planted((474, 688, .8, reeds()), (424, 676, 1, rock()), (422, 654, .8, frog()), (380, 642, .5, reeds()),
+                     (430, 740, .9, flower(PINK)), (470, 758, .8, flower(WHITE)), (36, 776, 1.3, bush(blossom=SUN)),
+                     (126, 764, .85, tulip()), (150, 720, .6, flower(PLUM)), (178, 734, .55, flower(WHITE)))
+    pebbles = dots(mix(SAND, SOIL, .2), 3, (150, 640), (310, 690), (220, 720), (204, 632), (280, 742), (40, 646))
     return (at(0, -8, stroke(BANK_EDGE, SAND, 26)) + flat(land, LAWN)
-            + inside(land, grass((0, 430, 540, 768), 60, 7)) + flat(footpath, fade(tone(SAND, .3), SAND))
+            + inside(land, grass((0, 590, 560, 768), 40, 7)) + flat(footpath, fade(tone(SAND, .3), SAND))
             + pebbles + plants)
 
 

@@ -14,6 +14,7 @@ constexpr Point kLeftValve{98, 520};
 constexpr Point kRightValve{287, 520};
 constexpr Point kMidRiver{512, 300};
 constexpr const char* kNet = "rever_nateback.png";
+constexpr Rect kOnScreen{-171, 1, 1194, 768};  // Where a screenshot has pixels.
 
 class River : public InLevel<3> {
 protected:
@@ -155,6 +156,38 @@ TEST_F(River, LevelEndsJustAfterTheReturnToACleanRiver) {
     player.waitFor(Walkthrough::kFanfare);
     EXPECT_NEAR(player.time() - returned, 0.2, kTwoFrames);
     EXPECT_EQ(player.look("rever_Fish_1.png").at(0).opacity, 150);
+}
+
+/// No sand, grass, stone or reed is as blue as it is red; water, and the white of its ripples, is.
+bool isWater(engine::Colour colour) {
+    return colour.blue >= colour.red;
+}
+
+TEST(RiverEnd, FishSwimOverWaterOnlyWhereverTheyAre) {
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Player player({.seed = seed});
+        player.openLevel(3);
+        Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean2"; });
+        Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean"; });
+        ASSERT_FALSE(player.heard(Walkthrough::kFanfare)) << "The river should still be seen without its fish";
+        const engine::Image river = player.screenshot();
+        const Rect dustbin = player.see("rever_dustbinclose.png").box;  // It stands on the bank, in front of the river.
+
+        player.waitFor(Walkthrough::kFanfare);
+        std::vector<Point> onLand;
+        const double start = player.time();
+        while (player.time() - start < 2 * 15) {  // The slowest fish there and back.
+            player.wait(engine::kFrameSeconds);
+            for (int number = 1; number <= 5; ++number) {
+                const Point at = player.look(numbered("rever_Fish_%d.png", number)).at(0).at;
+                if (kOnScreen.contains(at) && !dustbin.contains(at) && !isWater(Player::colourAt(river, at))) {
+                    onLand.push_back(at);
+                }
+            }
+        }
+        EXPECT_THAT(onLand, IsEmpty());
+    }
 }
 
 }  // namespace
