@@ -10,10 +10,10 @@ double scrollOf(Player& player) {
     return (player.see("level_BG.png").at.x - 512) * 0.75;
 }
 
-/// All that the map shows at one scroll or another, where the player sees it now.
+/// All that the map shows between its scroll limits, 371 and -370, placed where the player sees the map now.
 Rect reachOf(Player& player) {
     const auto seen = [scroll = scrollOf(player)](double x) { return 512 + (x + scroll - 512) / 0.75; };
-    return {seen(-371), 0, seen(1024 + 370), 768};
+    return {seen(-371), Player::view().bottom, seen(1024 + 370), Player::view().top};
 }
 
 TEST(Splash, IgnoresInputAndStandsStillInTheBackground) {
