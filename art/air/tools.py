@@ -12,7 +12,7 @@ ROSE = (-208, 36)  # from the finger, with the can tilted
 LANDING_X, LANDING_Y = (-392, -268), 182  # takes in the contact box of the can in either hand
 SHOWER_FRAMES, FALL_FRAMES, LOOP_FRAMES = 14, 7, 5
 JETS = 7
-THUMB_SIZE = (100, 104)
+THUMB_SIZE = (66, 104)  # narrow enough to pulse inside the screen
 
 
 def watering_can():
@@ -78,17 +78,17 @@ def shovel():
 
 
 def tray():
-    """It hangs in from the right edge of the screen, with a niche behind each thumb."""
-    niches = "".join(solid(box(1280, screen(0, y)[1] - 50, 110, 100, 18), CREAM, 2.5) for y in (530, 420, 290))
-    return (flat(box(1265, 180, 140, 368, 28), INK, .25) + solid(box(1268, 174, 140, 368, 28), WOOD, 4) + niches
-            + shine("M1275 226v-22q0-23 23-23h40", 4))
+    """It stands at the right edge of the screen, with a niche behind each thumb, around what the thumb shows."""
+    niches = "".join(solid(box(1283, screen(0, y)[1] - 50, 72, 100, 14), CREAM, 2.5) for y in (530, 420, 290))
+    return (flat(box(1278, 179, 85, 368, 22), INK, .25) + solid(box(1276, 174, 85, 368, 22), WOOD, 4) + niches
+            + shine("M1282 220v-18q0-19 19-19h30", 4))
 
 
 def assets():
     yield sprite("aripollution_water_can_Use.png", CAN_SIZE, watering_can(), anchor=CAN_ANCHOR)
     yield from (shower_picture(frame) for frame in range(1, SHOWER_FRAMES + 1))
     yield sprite("aripollution_shovel_Use.png", (160, 260), at(0, 0, shovel(), turn=15), anchor=(.6, .8))
-    yield cut("aripollution_ToolPanel.png", (970.82 + EDGE, 398.92), (116, 400), tray())
-    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(27, -2, watering_can(), size=.32, turn=-4))
-    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(14, -27, shovel(), size=.39, turn=34))
-    yield sprite("aripollution_Plant_thumb.png", THUMB_SIZE, at(1, 38, sapling(), size=.46))
+    yield cut("aripollution_ToolPanel.png", (970.82 + EDGE, 398.92), (106, 400), tray())
+    yield sprite("aripollution_water_can_thumb.png", THUMB_SIZE, at(23, -4, watering_can(), size=.25, turn=-12))
+    yield sprite("aripollution_shovel_thumb.png", THUMB_SIZE, at(7, -27, shovel(), size=.36, turn=24))
+    yield sprite("aripollution_Plant_thumb.png", THUMB_SIZE, at(-2, 37, sapling(), size=.42))

@@ -41,9 +41,9 @@ def vacuum():
 
 
 def assets():
-    yield sprite("classroom_Spider_web_tool_thumb.png", (76, 100), at(-4, 6, web_brush(44), size=.8, turn=8))
+    yield sprite("classroom_Spider_web_tool_thumb.png", (66, 100), at(-6, 6, web_brush(44), size=.8, turn=8))
     yield sprite("classroom_Spider_web-tool_Use.png", (100, 180), at(0, -42, web_brush(76), size=1.1), anchor=(.5, .3))
-    yield sprite("classroom_Towel_thumb.png", (76, 62), at(-4, -2, towel(), size=.64))
+    yield sprite("classroom_Towel_thumb.png", (66, 62), at(-3, -2, towel(), size=.58))
     yield sprite("classroom_Towe_Use.png", (112, 96), towel())
     yield sprite("classroom_Mop_thumb.png", (76, 80), at(0, 18, mop(58), size=.62))
     yield sprite("classroom_Mop_Use.png", (140, 206), at(-22, 138, mop(136)), anchor=(.8, .85))

@@ -3,7 +3,7 @@ import math
 
 from kit import *
 
-TRAY_SIZE = (124, 520)
+TRAY_SIZE = (106, 520)  # its thumbs, pulsing, and its right edge stay inside the screen
 
 
 def hand():
@@ -32,11 +32,11 @@ def next_arrow():
 
 
 def tool_tray():
-    """A wooden board that hangs in from the right edge of the screen."""
-    screws = "".join(solid(oval(8, y, 4.5), STEEL, 1.5) for y in (-243, 241))
-    return (flat(box(-61, -252, 160, 511, 32), INK, .25) + solid(box(-58, -256, 160, 510, 30), WOOD)
-            + solid(box(-49, -232, 160, 462, 20), CREAM, 2)
-            + flat(box(-48, -231, 160, 460, 19), fade("#fffdf4", CREAM)) + shine("M-46-238q8-10 26-10", 4) + screws)
+    """A wooden board at the right edge of the screen, a little right of its middle, where the thumbs are."""
+    screws = "".join(solid(oval(2, y, 4.5), STEEL, 1.5) for y in (-243, 241))
+    return (flat(box(-43, -252, 96, 510, 26), INK, .25) + solid(box(-46, -256, 96, 510, 26), WOOD)
+            + solid(box(-37, -232, 78, 462, 18), CREAM, 2)
+            + flat(box(-36, -231, 76, 460, 17), fade("#fffdf4", CREAM)) + shine("M-34-238q8-10 26-10", 4) + screws)
 
 
 def assets():

@@ -7,7 +7,7 @@ from things import food
 from things.earth import clod, heap
 
 BUCKET, MOUTH, PAIL = (182, 176), -53, PLUM
-THUMB = (84, 84)
+THUMB = (72, 84)  # narrow enough to pulse inside the screen
 THUMB_PLACES = [screen(1150, y) for y in (565.07, 437.74, 343.89, 250.04)]
 EARTH = "#a06a3c"
 # Back to front, as the game stacks them in the bucket: the thing and how far it is turned.
@@ -59,14 +59,15 @@ def drop():
 
 
 def thumb(name, *contents):
-    """A small bucket; `contents` are drawn around the middle of its mouth."""
-    return sprite(name, THUMB, at(0, 8, bucket_back(), at(0, MOUTH, *contents), bucket_front(), size=.38))
+    """A small bucket, in the middle of its slot; `contents` are drawn around the middle of its mouth."""
+    return sprite(name, THUMB, at(-3, 8, bucket_back(), at(0, MOUTH, *contents), bucket_front(), size=.36))
 
 
 def tray():
-    slots = (solid(box(x - 44, y - 44, 88, 88, 18), CREAM, 2.5) for x, y in THUMB_PLACES)
-    return (flat(box(1259, 152, 130, 440, 26), INK, .15) + casing(1264, 142, 140, 440, TEAL, 26) + "".join(slots)
-            + stroke("M1284 267h74", edge(TEAL), 3, .5, "1 9"))
+    """It stands at the right edge of the screen, its slots a little left of the thumbs, which have no room beyond."""
+    slots = (solid(box(x - 39, y - 44, 72, 88, 16), CREAM, 2.5) for x, y in THUMB_PLACES)
+    return (flat(box(1279, 150, 84, 440, 22), INK, .15) + casing(1276, 142, 84, 440, TEAL, 22) + "".join(slots)
+            + stroke("M1287 267h62", edge(TEAL), 3, .5, "1 9"))
 
 
 def water_stream(frame):
@@ -94,8 +95,8 @@ def water_stream(frame):
 def assets():
     scraps = (at(x, y, thing(), turn=turn, size=1.15) for thing, x, y, turn in (
         (food.carrot, 44, -22, 0), (food.apple_core, -42, -20, -16), (food.banana_peel, 4, -12, 0)))
-    yield cut("organic_Panel.png", (1140.82, 398.92), (110, 464), tray())
-    yield sprite("organic_Tool_Thumb1.png", THUMB, at(1, 0, key(), turn=-40, size=.68))
+    yield cut("organic_Panel.png", (1140.82, 398.92), (106, 464), tray())
+    yield sprite("organic_Tool_Thumb1.png", THUMB, at(-1, 0, key(), turn=-40, size=.54))
     yield thumb("organic_Tool_Thumb2.png", soil(), at(0, 6, heap(130, 66, EARTH)))
     yield thumb("organic_Tool_Thumb3.png", water(), at(0, -26, drop()))
     yield thumb("organic_Tool_Thumb4.png", *scraps)

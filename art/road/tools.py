@@ -75,13 +75,13 @@ def brush():
 
 
 def assets():
-    yield sprite("Roadclinig_Broom_Thumb.png", (80, 104), at(-7, 26, broom(80), turn=24, size=.5))
+    yield sprite("Roadclinig_Broom_Thumb.png", (66, 104), at(-6, 26, broom(80), turn=24, size=.45))
     yield sprite("Roadclinig_Broom-Use.png", (300, 424), at(*BROOM_BRISTLES, broom(290), turn=30.3), anchor=(.7, .7))
     yield sprite("Roadclinig_Spray_Thumb.png", (68, 96), at(0, 0, spray_can(), size=.58))
     yield sprite("Roadclinig_spary1.png", (70, 160), spray_can())
     yield sprite("Roadclinig_spary2.png", (70, 160), spray_can(pressed=True))
     yield sprite("Roadclinig_spray.png", (180, 90), at(*NOZZLE_FROM_MIST, mist()))
-    yield sprite("Roadclinig_Siol_Thumb.png", (76, 70), at(-2, 0, soil_bucket(), size=.96))
+    yield sprite("Roadclinig_Siol_Thumb.png", (72, 70), at(-3, 0, soil_bucket(), size=.86))
     yield sprite("Roadclinig_CoalTar_Thumb.png", (78, 72), at(0, 1, tar_can(), size=.52))
     yield sprite("Roadclinig_Coal_Tar.png", (142, 138), tar_can())
     yield sprite("Roadclinig_Paint_thumb.png", (72, 90),

@@ -10,6 +10,12 @@ double scrollOf(Player& player) {
     return (player.see("level_BG.png").at.x - 512) * 0.75;
 }
 
+/// All that the map shows between its scroll limits, 371 and -370, placed where the player sees the map now.
+Rect reachOf(Player& player) {
+    const auto seen = [scroll = scrollOf(player)](double x) { return 512 + (x + scroll - 512) / 0.75; };
+    return {seen(-371), Player::view().bottom, seen(1024 + 370), Player::view().top};
+}
+
 TEST(Splash, IgnoresInputAndStandsStillInTheBackground) {
     Player player;
     player.tap(Point{657, 389});
@@ -62,6 +68,26 @@ TEST(Map, ScrollsWithinItsLimitsAndADragOpensNothing) {
     EXPECT_NEAR(scrollOf(player), -370, 0.01);
     player.wait(2);
     EXPECT_EQ(player.scene(), "LevelScreen");
+}
+
+TEST(Map, KeepsEverySignWhollyOnTheScreenWhileItBumpsAndSways) {
+    constexpr const char* kSigns[] = {"level_Road_Cleaning.png",        "level_School_Cleaning.png",
+                                      "level_Water_Cleaning.png",       "level_Air_Cleaning_bord.png",
+                                      "level_Garbage_Sorting.png",      "level_Compost_Making_Plant.png",
+                                      "level_Pellets_Making_Plant.png", "level_Feul_Making_Plant.png"};
+    std::map<std::string, int> framesOut;
+    int framesSeen = 0;
+    Player player;
+    player.onFrame = [&] {
+        if (player.scene() != "LevelScreen") return;
+        ++framesSeen;
+        for (const char* sign : kSigns) framesOut[sign] += !reachOf(player).contains(player.look(sign).at(0).box);
+    };
+    player.goToMap();
+    player.wait(3.5);
+    // The last sign pops up 4.5 s after the map is built, and has swayed once 2.8 s later.
+    EXPECT_GT(framesSeen, (4.5 + 2.8) * 60);
+    EXPECT_THAT(framesOut, testing::Each(testing::Pair(testing::_, 0)));
 }
 
 TEST(Map, OpensEachLevelByItsOwnKeyAndTheLastTapWins) {

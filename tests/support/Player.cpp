@@ -135,6 +135,10 @@ engine::Colour Player::colourAt(const engine::Image& screenshot, Point point) {
                          static_cast<int>(kInView.top - point.y));
 }
 
+Rect Player::view() {
+    return kInView;
+}
+
 int Player::count(Event::Kind kind, const std::string& name) const {
     const auto found = counts_.find({kind, name});
     return found == counts_.end() ? 0 : found->second;

@@ -76,6 +76,8 @@ public:
     bool seesLit(const std::string& picture);
     engine::Image screenshot() { return game_.screenshot(); }
     static engine::Colour colourAt(const engine::Image& screenshot, Point point);
+    /// The whole screen.
+    static Rect view();
 
     // Ears, and other events.
 
