@@ -10,12 +10,16 @@ constexpr Point kBoard{407.1, 638.46};
 constexpr Point kChalkRest{473.58, 509.16};
 constexpr Point kDusterRest{569.88, 519.21};
 constexpr Point kTip{-30, 0};
+/// How much chalk one stamp lays: a stroke builds up from many, thick along its middle and thin at its rim.
+constexpr int kChalkStrength = 32;
 
 }  // namespace
 
 void Chalkboard::buildSlate(Layer& scene, const Sprite& wall) {
     scene.addSprite("board_in.png", kBoard);
     canvas = scene.add(std::make_unique<Canvas>(kScreen), kCentre);
+    // Chalk skips the pits in the slate's grain: this picture of them, over the strokes, lets the slate show through.
+    scene.addSprite("board_grain.png", kBoard);
     MaskNode* mask = scene.add(MaskNode::createMaskForObject(wall, std::make_unique<Sprite>("board_in.png")));
     mask->maskSprite().place(kBoard);
     mask->mask();
@@ -37,20 +41,21 @@ void Chalkboard::offerChalk() {
 bool Chalkboard::press(Point touch) {
     finger = touch;
     if (chalk.sprite->contains(touch)) {
-        choose(Tool::Chalk, /*brushScale*/ 1, kBlendOver);
+        choose(Tool::Chalk, /*brushScale*/ 1, kBlendOver, kChalkStrength);
     } else if (duster.sprite->contains(touch)) {
-        choose(Tool::Duster, /*brushScale*/ 3, kBlendErase);
+        choose(Tool::Duster, /*brushScale*/ 3, kBlendErase, /*strength*/ 255);
     }
     if (chosen != Tool::Chalk || std::exchange(chalkTried, true)) return false;
     duster.sprite->run(wait(4), HighlightPulse());
     return true;
 }
 
-void Chalkboard::choose(Tool tool, double brushScale, Blend blend) {
+void Chalkboard::choose(Tool tool, double brushScale, Blend blend, int strength) {
     playEffect("tap.mp3");
     chosen = tool;
     brush.setScale(brushScale);
     brush.setBlend(blend);
+    brush.setOpacity(strength);
     chosenTool().sprite->stopActions();
     chosenTool().sprite->run(dip());
     lift();

@@ -32,7 +32,7 @@ private:
     };
 
     const LedgeTool& chosenTool() const { return chosen == Tool::Chalk ? chalk : duster; }
-    void choose(Tool tool, double brushScale, Blend blend);
+    void choose(Tool tool, double brushScale, Blend blend, int strength);
     void lift();
     void strokeBack(Point from, Point to);
     void soundOnBoard(const char* sound);

@@ -14,6 +14,18 @@ def slate():
     return flat(box(-220, -120, 440, 240, 0), fade(tone(GREEN, .07), tone(GREEN, -.14))) + blurred(6, smears)
 
 
+def tooth():
+    """The slate in the pits of its grain, which chalk skips: laid over the strokes, it makes them grainy and dusty."""
+    noise = '<feTurbulence type="fractalNoise" baseFrequency=".45" numOctaves="3" seed="5"/>'
+    # The noise's alpha lies around .5: above that it dims the chalk, in its top sixth it leaves a hole with dust in it.
+    pits = ('<feComponentTransfer><feFuncA type="linear" slope="6.4" intercept="-3.3"/></feComponentTransfer>'
+            '<feComponentTransfer><feFuncA type="linear" slope=".92"/></feComponentTransfer>')
+    # In sRGB, so that the slate keeps its colours exactly and vanishes where no chalk lies under it.
+    grain = define("filter", 'x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB"',
+                   noise + pits + '<feComposite in="SourceGraphic" operator="in"/>')
+    return f'<g filter="{grain}">{slate()}</g>'
+
+
 def frame():
     x, y = BOARD_WIDTH / 2 - LIP, BOARD_HEIGHT / 2 - LIP
     opening = box(-x, -y, 2 * x, 2 * y, 4)
@@ -55,6 +67,7 @@ def duster():
 
 def assets():
     yield sprite("board_in.png", (BOARD_WIDTH, BOARD_HEIGHT), slate())
+    yield sprite("board_grain.png", (BOARD_WIDTH, BOARD_HEIGHT), tooth())
     yield cut("Board_bord.png", (406.62, 631.49), (480, 300), at(*screen(*BOARD), frame()))
     yield sprite("classroom_Chalkraff.png", (370, 180), scribbles())
     yield sprite("classroom_Chalk.png", (84, 60), chalk())

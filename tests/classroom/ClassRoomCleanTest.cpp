@@ -1,6 +1,8 @@
 #include "Classroom.h"
 #include "InLevel.h"
 
+#include <numeric>
+
 namespace play {
 namespace {
 
@@ -69,6 +71,27 @@ Changes changesBetween(const engine::Image& before, const engine::Image& after) 
         }
     }
     return changes;
+}
+
+/// How far each pixel of `area` has gone from `before` towards white: 0 not at all, 1 all the way.
+std::vector<double> whitening(const engine::Image& before, const engine::Image& after, Rect area) {
+    const auto sum = [](engine::Colour colour) { return colour.red + colour.green + colour.blue; };
+    std::vector<double> shares;
+    for (double y = area.bottom + 0.5; y < area.top; ++y) {
+        for (double x = area.left + 0.5; x < area.right; ++x) {
+            const int was = sum(Player::colourAt(before, {x, y}));
+            shares.push_back((sum(Player::colourAt(after, {x, y})) - was) / (765.0 - was));
+        }
+    }
+    return shares;
+}
+
+double shareOf(const std::vector<double>& values, const std::function<bool(double)>& test) {
+    return 1.0 * std::ranges::count_if(values, test) / static_cast<double>(values.size());
+}
+
+double meanOf(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
 TEST_F(Classroom, LitterWaitsForTheIntroAndItsFirstPickCutsTheVoice) {
@@ -236,19 +259,35 @@ TEST_F(Classroom, DrawingOutlastsTheSurfaceAndTheDusterErasesIt) {
     constexpr Point kLeft{280, 640};
     constexpr Point kRight{580, 640};
     constexpr Point kMiddle{430, 640};
-    const auto colourUnder = [&](Point finger) { return Player::colourAt(player.screenshot(), finger + kChalkTip); };
+    // Along the tip's way, short of the stroke's round ends: its middle, its rims, and what the duster takes or leaves.
+    constexpr Point kStart = kLeft + kChalkTip;
+    constexpr Point kEnd = kRight + kChalkTip;
+    constexpr Point kRubbing = kMiddle + kChalkTip;
+    constexpr Rect kCore{kStart.x + 12, kStart.y - 4, kEnd.x - 12, kEnd.y + 4};
+    constexpr Rect kRims[] = {{kCore.left, kStart.y - 11, kCore.right, kStart.y - 9},
+                              {kCore.left, kStart.y + 9, kCore.right, kStart.y + 11}};
+    constexpr Rect kRubbed{kRubbing.x - 15, kRubbing.y - 12, kRubbing.x + 15, kRubbing.y + 12};
+    constexpr Rect kKept{kCore.left, kStart.y - 12, kRubbing.x - 60, kStart.y + 12};
     wipeTheBoard();
     player.wait(3);
-    const engine::Colour slate = colourUnder(kMiddle);
+    const engine::Image clean = player.screenshot();
     player.tap(kChalk);
     player.wait(0.5);
     player.down(kLeft);
     player.move(kRight);
     EXPECT_THAT(player.loopsPlaying(), ElementsAre("write_snd.mp3"));
     player.up();
-    EXPECT_EQ(colourUnder(kMiddle), engine::kWhite);
 
+    // Chalk, not paint: white grains with the slate showing through in pits between them, thinning out at the rim.
     const engine::Image drawn = player.screenshot();
+    const std::vector<double> core = whitening(clean, drawn, kCore);
+    EXPECT_GT(shareOf(core, [](double share) { return share > 0.8; }), 0.35);
+    EXPECT_GT(shareOf(core, [](double share) { return share < 0.5; }), 0.1);
+    for (const Rect rim : kRims) {
+        EXPECT_THAT(meanOf(whitening(clean, drawn, rim)),
+                    testing::AllOf(testing::Gt(0.1), testing::Lt(0.7 * meanOf(core))));
+    }
+
     player.game().recreateSurface();
     const Changes changes = changesBetween(drawn, player.screenshot());
     EXPECT_EQ(changes.onSlate + changes.elsewhere, 0);
@@ -256,8 +295,9 @@ TEST_F(Classroom, DrawingOutlastsTheSurfaceAndTheDusterErasesIt) {
     player.tap(kBoardDuster);
     player.drag({kMiddle.x, 720}, {kMiddle.x, 560});
     player.game().recreateSurface();
-    EXPECT_EQ(colourUnder(kMiddle), slate);
-    EXPECT_EQ(colourUnder(kLeft), engine::kWhite);
+    const engine::Image rubbed = player.screenshot();
+    EXPECT_THAT(whitening(clean, rubbed, kRubbed), testing::Each(0.0));
+    EXPECT_EQ(whitening(clean, rubbed, kKept), whitening(clean, drawn, kKept));
     EXPECT_THAT(player.see("CalssRoom_GreenDuster.png").at, IsAt(kBoardDuster.x, kBoardDuster.y));
 }
 
