@@ -6,7 +6,9 @@ from plant.machinery import casing, edge, recycling_arrows, rivet, rounded
 from things import food
 from things.earth import clod, heap
 
-BUCKET, MOUTH, PAIL = (182, 176), -53, PLUM
+# The game tips the bucket 70 degrees about its middle and shows what it pours at (245.95, 575.07): its mouth is low and
+# narrow enough for every piece there to lie wholly beyond the rim.
+BUCKET, MOUTH, RIM, PAIL = (182, 176), -38, 72, PLUM
 THUMB = (72, 84)  # narrow enough to pulse inside the screen
 THUMB_PLACES = [screen(1150, y) for y in (565.07, 437.74, 343.89, 250.04)]
 EARTH = "#a06a3c"
@@ -14,7 +16,10 @@ EARTH = "#a06a3c"
 WASTE = ((food.bread_slice, 10), (food.orange_half, 0), (food.egg_shell, -10), (food.carrot, -15),
          (food.broccoli, -5), (food.corn_cob, 10), (food.fish_bone, -30), (food.melon_rind, 8),
          (food.banana_peel, 0), (food.apple_core, -16))
-LIP, OPENING = (386, 158), 238  # where the tipped water bucket pours from, and the converter's front rim
+SOIL_AT, WATER_AT = (160, 150), (153.41, 141.43)  # where the game puts the contents in the bucket, anchored at (.9, .5)
+OPENING = 238  # the converter's front rim
+# Where the water bucket, tipped 70 degrees at (140, 665), pours from: the inner end of its rim.
+LIP = tuple(a + b for a, b in zip(screen(140, 665), turned(RIM - 7, MOUTH, 70)))
 
 
 def key():
@@ -31,27 +36,33 @@ def key_in_the_lock():
 
 
 def bucket_back():
-    return (solid(oval(0, MOUTH, 85, 23), tone(PAIL, .35))
-            + rounded(oval(0, MOUTH + 1, 77, 17), tone(PAIL, -.5), line=2))
+    return (solid(oval(0, MOUTH, RIM, 19), tone(PAIL, .35))
+            + rounded(oval(0, MOUTH + 1, RIM - 7, 14), tone(PAIL, -.5), line=2))
 
 
 def bucket_front():
-    wall = path(f"M-80 {MOUTH + 4}a80 20 0 0 0 160 0L60 68a60 16 0 0 1 -120 0Z")
-    rim = path(f"M-85 {MOUTH}q2 -3 8 0a77 17 0 0 0 154 0q6 -3 8 0v9a85 22 0 0 1 -170 0Z")
-    return (rounded(wall, PAIL, line=4) + inside(wall, at(0, 9, flat(rim, edge(PAIL), .3)))
-            + stroke("M-61 54a62 15 0 0 0 122 0", edge(PAIL), 2.5, .5) + solid(rim, tone(PAIL, .35))
-            + at(0, 38, recycling_arrows(WHITE), size=.72)
-            + tube("M-77 -22Q0 36 77 -22", STEEL, 2) + solid(box(-22, 0, 44, 13, 6), SUN, 2.5)
-            + rivet(-77, -22, 6) + rivet(77, -22, 6))
+    inner, top, foot, lug = RIM - 7, RIM - 4, RIM - 20, MOUTH + 29
+    wall = path(f"M{-top} {MOUTH + 4}a{top} 17 0 0 0 {2 * top} 0L{foot} 68a{foot} 14 0 0 1 {-2 * foot} 0Z")
+    rim = path(f"M{-RIM} {MOUTH}q2 -3 7 0a{inner} 14 0 0 0 {2 * inner} 0q5 -3 7 0v8a{RIM} 18 0 0 1 {-2 * RIM} 0Z")
+    return (rounded(wall, PAIL, line=4) + inside(wall, at(0, 8, flat(rim, edge(PAIL), .3)))
+            + stroke(f"M{1 - foot} 55a{foot} 13 0 0 0 {2 * foot - 2} 0", edge(PAIL), 2.5, .5)
+            + solid(rim, tone(PAIL, .35)) + at(0, 45, recycling_arrows(WHITE), size=.62)
+            + tube(f"M{-inner} {lug}Q0 {lug + 54} {inner} {lug}", STEEL, 2)
+            + solid(box(-20, lug + 21, 40, 12, 6), SUN, 2.5) + rivet(-inner, lug, 5.5) + rivet(inner, lug, 5.5))
 
 
 def soil():
-    return clod(76, 17, EARTH) + at(0, 8, heap(138, 42, EARTH, seed=4))
+    return clod(64, 14, EARTH) + at(0, 7, heap(116, 38, EARTH, seed=4))
 
 
 def water():
-    return (solid(oval(0, 1, 75, 16), WATER, 2) + flat(oval(-6, 2, 52, 9), SKY, .7)
-            + shine("M-50 -1q12 -5 26 -5M8 6q16 1 32 -3", 3))
+    return (solid(oval(0, 1, 63, 13), WATER, 2) + flat(oval(-5, 2, 44, 7), SKY, .7)
+            + shine("M-42 -1q10 -4 22 -4M7 5q13 1 27 -3", 3))
+
+
+def in_mouth(place, *parts):
+    """Contents drawn around the middle of the mouth, for a picture that the game anchors at `place` in the bucket."""
+    return at(BUCKET[0] / 2 - place[0], MOUTH + place[1] - BUCKET[1] / 2, *parts)
 
 
 def drop():
@@ -60,7 +71,7 @@ def drop():
 
 def thumb(name, *contents):
     """A small bucket, in the middle of its slot; `contents` are drawn around the middle of its mouth."""
-    return sprite(name, THUMB, at(-3, 8, bucket_back(), at(0, MOUTH, *contents), bucket_front(), size=.36))
+    return sprite(name, THUMB, at(-3, 6, bucket_back(), at(0, MOUTH, *contents), bucket_front(), size=.41))
 
 
 def tray():
@@ -94,10 +105,10 @@ def water_stream(frame):
 
 def assets():
     scraps = (at(x, y, thing(), turn=turn, size=1.15) for thing, x, y, turn in (
-        (food.carrot, 44, -22, 0), (food.apple_core, -42, -20, -16), (food.banana_peel, 4, -12, 0)))
+        (food.carrot, 38, -22, 0), (food.apple_core, -36, -20, -16), (food.banana_peel, 4, -12, 0)))
     yield cut("organic_Panel.png", (1140.82, 398.92), (106, 464), tray())
     yield sprite("organic_Tool_Thumb1.png", THUMB, at(-1, 0, key(), turn=-40, size=.54))
-    yield thumb("organic_Tool_Thumb2.png", soil(), at(0, 6, heap(130, 66, EARTH)))
+    yield thumb("organic_Tool_Thumb2.png", soil(), at(0, 6, heap(112, 58, EARTH)))
     yield thumb("organic_Tool_Thumb3.png", water(), at(0, -26, drop()))
     yield thumb("organic_Tool_Thumb4.png", *scraps)
     yield thumb("organic_empty_balti.png")
@@ -105,8 +116,8 @@ def assets():
     yield sprite("organic_Set_Key2.png", (156, 100), at(6, 6, key_in_the_lock()))
     yield sprite("organic_Bucket_Back.png", BUCKET, bucket_back())
     yield sprite("organic_Bucket_Front.png", BUCKET, bucket_front())
-    yield sprite("organic_Mud_in.png", (172, 70), at(-69, 9, soil()), anchor=(.9, .5))
-    yield sprite("organic_Bucket_water.png", (156, 40), water())
+    yield sprite("organic_Mud_in.png", (172, 88), in_mouth(SOIL_AT, soil()), anchor=(.9, .5))
+    yield sprite("organic_Bucket_water.png", (156, 72), in_mouth(WATER_AT, water()), anchor=(.9, .5))
     yield sprite("organic_Mud1.png", (84, 72), at(-28, -22, clod(9, 8, EARTH, 1)), at(30, 24, clod(8, 7, EARTH, 2)),
                  clod(30, 25, EARTH))
     for number, (thing, turn) in enumerate(WASTE, 1):

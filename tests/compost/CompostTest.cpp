@@ -8,11 +8,32 @@ constexpr const char* kBag = "organic_packetFront.png";
 constexpr const char* kValve = "Comman_Machinehandle.png";
 
 constexpr Point kRightEdge{1192, 384};
+constexpr Point kBucketLip{245.95, 575.07};
 constexpr Point kStoveSwitch{802.53, 129.86};
 constexpr Point kLever{797.99, 701};
 constexpr Point kHopperValve{55.52, 414.4};
 constexpr Point kWaitingPlace{-116.82, 236.71};
 constexpr Point kOnScale{54.55, 290};
+
+/// The screen in a square around the bucket's lip, a pixel for each level unit.
+using Patch = std::vector<engine::Colour>;
+
+Patch aroundTheLip(const engine::Image& screenshot) {
+    constexpr double kReach = 60;
+    Patch patch;
+    for (double y = -kReach; y <= kReach; ++y) {
+        for (double x = -kReach; x <= kReach; ++x) {
+            patch.push_back(Player::colourAt(screenshot, kBucketLip + Point{x, y}));
+        }
+    }
+    return patch;
+}
+
+std::vector<bool> differences(const Patch& before, const Patch& after) {
+    std::vector<bool> changed(before.size());
+    std::transform(before.begin(), before.end(), after.begin(), changed.begin(), std::not_equal_to());
+    return changed;
+}
 
 class Compost : public InLevel<6> {
 protected:
@@ -76,6 +97,48 @@ TEST_F(Compost, PouredPiecesFallBetweenTheConvertersBodies) {
     }
     EXPECT_THAT(drawn, ElementsAre("organic_MachinBack.png", "organic_Mud1.png", "organic_MachinBackFront.png",
                                    "organic_Mud1.png"));
+}
+
+// A piece shows at the lip drawn over the bucket until it drops behind it, so there it must lie beyond the rim.
+TEST_F(Compost, PouredWasteShowsBeyondTheRimAndNeverOverTheBucket) {
+    playUntilLit("organic_Tool_Thumb4.png");
+    player.wait(1);  // for the last sparkle to fade
+    player.down(player.see("organic_Tool_Thumb4.png").centre());
+    player.move({140, 585});
+
+    const auto isOverTheBucket = [&](const std::string& piece) {
+        const std::vector<Seen> seen = player.look();
+        const auto front = std::ranges::find_if(
+            seen, [](const Seen& one) { return one.visible && one.name == "organic_Bucket_Front.png"; });
+        return std::any_of(front, seen.end(), [&](const Seen& one) {
+            return one.visible && one.name == piece && engine::distance(one.at, kBucketLip) < 0.5;
+        });
+    };
+    std::vector<std::vector<bool>> covered;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string piece = numbered("Organic_Wast%d.png", k);
+        player.waitUntil([&] { return isOverTheBucket(piece); });
+        const Patch first = aroundTheLip(player.screenshot());
+        std::vector<bool>& changed = covered.emplace_back(first.size());
+        for (; isOverTheBucket(piece); player.wait(engine::kFrameSeconds)) {
+            const std::vector<bool> now = differences(first, aroundTheLip(player.screenshot()));
+            std::transform(changed.begin(), changed.end(), now.begin(), changed.begin(), std::logical_or());
+        }
+    }
+
+    player.wait(0.15);  // the last piece has fallen clear of the empty bucket, which is still tipped
+    EXPECT_EQ(player.see("organic_Bucket_Back.png").rotation, 70);
+    const Patch tipped = aroundTheLip(player.screenshot());
+    player.waitUntil([&] { return !player.sees("organic_Bucket_Back.png"); });
+    player.wait(3);
+    const std::vector<bool> bucket = differences(tipped, aroundTheLip(player.screenshot()));
+    EXPECT_GT(std::ranges::count(bucket, true), 500);
+    for (int k = 1; k <= 10; ++k) {
+        std::vector<bool> onBucket(bucket.size());
+        std::transform(bucket.begin(), bucket.end(), covered[k - 1].begin(), onBucket.begin(), std::logical_and());
+        EXPECT_GT(std::ranges::count(covered[k - 1], true), 500) << "piece " << k;
+        EXPECT_EQ(std::ranges::count(onBucket, true), 0) << "piece " << k;
+    }
 }
 
 TEST_F(Compost, ConvertersControlsWorkOnlyInTurn) {
