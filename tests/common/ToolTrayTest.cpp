@@ -87,7 +87,9 @@ TEST_P(ToolTray, LiesWhollyOnTheScreenWhileItsThumbsPulse) {
     EXPECT_THAT(reachingOut, IsEmpty());
     EXPECT_GT(panelSeen, 0);
     for (const std::string& thumb : tray.thumbs) {
-        EXPECT_GE(widths[thumb].second, 1.19 * widths[thumb].first) << thumb << " was not seen pulsing";
+        const auto seen = widths.find(thumb);
+        ASSERT_NE(seen, widths.end()) << thumb << " was never seen";
+        EXPECT_GE(seen->second.second, 1.19 * seen->second.first) << thumb << " was not seen pulsing";
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(Scenes, CallbackChangesTheSceneOnceAndTheOldOneFallsSilent) {
     EXPECT_FALSE(late);
 }
 
-TEST_F(Scenes, CutStillsTheLeavingSceneFromItsRequestAndAFadeKeepsItRunning) {
+TEST_F(Scenes, CutStillsTheLeavingSceneFromItsRequestButNotTheHostsLayers) {
     struct Case {
         bool byCallback;
         Transition transition;
@@ -32,14 +32,17 @@ TEST_F(Scenes, CutStillsTheLeavingSceneFromItsRequestAndAFadeKeepsItRunning) {
                      (lateCalls ? "with a fade" : "without a transition"));
         launch();
         int late = 0;
+        int hostCalls = 0;
         const auto change = [&, transition] { replaceScene(entry("Second", second), transition); };
         // Both fall due in the same frame, the change first, as it was asked for first.
         if (byCallback) layer->run(wait(0.5), call(change));
         layer->run(wait(0.5), call([&] { ++late; }));
+        game->runtime().stage().overlay().run(wait(0.5), call([&] { ++hostCalls; }));
         runFrames(29);
         if (!byCallback) change();
         runFrames(1);
         EXPECT_EQ(late, lateCalls);
+        EXPECT_EQ(hostCalls, 1);
         runFrames(40);
         EXPECT_EQ(game->scene(), "Second");
     }
