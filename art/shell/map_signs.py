@@ -7,7 +7,7 @@ from things import litter, outdoors
 from . import map_life, map_places
 from .map_space import ON_FOOT, STRETCH, map_sprite
 
-BOARD_HEIGHT, POST, SHORT_POST = 88, 38, 24
+BOARD_HEIGHT, POST = 88, 38
 BADGE_SIZE = (80, 72)
 NUMBER_AT = (5 * STRETCH, -BADGE_SIZE[1] / 2 - 10)  # where the game writes the level's number, from the badge's foot
 
@@ -38,25 +38,27 @@ def three_bins():
                    for x, (_, colour, thing) in zip((-45, 0, 45), map_life.BINS))
 
 
-# File, word, colour, picture, the picture's width and the post's height. The sorting sign reaches over its distant
-# badge; the fuel sign stands so near the top of the map that a taller one would bump out of the screen.
-SIGNS = (("level_Road_Cleaning", "Road", ORANGE, sweeping, 124, POST),
-         ("level_School_Cleaning", "School", RED, blackboard, 124, POST),
-         ("level_Water_Cleaning", "River", WATER, swimming, 124, POST),
-         ("level_Air_Cleaning_bord", "Air", "#6f8fe0", smoke, 124, POST),
-         ("level_Garbage_Sorting", "Sorting", TEAL, three_bins, 208, POST),
-         ("level_Compost_Making_Plant", "Compost", LEAF, map_places.sprout, 124, POST),
-         ("level_Pellets_Making_Plant", "Pellets", "#d9903a", map_places.pellet_sack, 124, POST),
-         ("level_Feul_Making_Plant", "Fuel", PLUM, map_places.fuel_pump, 124, SHORT_POST))
+# File, word, colour, picture, and the picture's width. That of the sorting sign reaches over its distant badge.
+SIGNS = (("level_Road_Cleaning", "Road", ORANGE, sweeping, 124),
+         ("level_School_Cleaning", "School", RED, blackboard, 124),
+         ("level_Water_Cleaning", "River", WATER, swimming, 124),
+         ("level_Air_Cleaning_bord", "Air", "#6f8fe0", smoke, 124),
+         ("level_Garbage_Sorting", "Sorting", TEAL, three_bins, 208),
+         ("level_Compost_Making_Plant", "Compost", LEAF, map_places.sprout, 124),
+         ("level_Pellets_Making_Plant", "Pellets", "#d9903a", map_places.pellet_sack, 124),
+         ("level_Feul_Making_Plant", "Fuel", PLUM, map_places.fuel_pump, 124))
+# The fuel sign stands so near the top of the map that a board of the full height would bump out of the screen.
+LOW_BOARDS = {"level_Feul_Making_Plant": 74}
 
 
-def signpost(word, colour, picture, post):
-    top = -post - BOARD_HEIGHT
-    face = box(-51, top + 25, 102, 57, 11)
-    return (solid(box(-5, -post - 6, 10, post + 4, 3), WOOD, 2)
-            + stroke(f"M-42 {top + 15}H42V{-post - 15}H-42Z", WHITE, 38)
-            + solid(box(-57, top, 114, BOARD_HEIGHT, 15), colour, 2.5) + flat(face, "#fffcf0")
-            + inside(face, at(0, top + 53, picture, size=.7))
+def signpost(word, colour, picture, board):
+    top = -POST - board
+    face_height = board - 31
+    face = box(-51, top + 25, 102, face_height, 11)
+    return (solid(box(-5, -POST - 6, 10, POST + 4, 3), WOOD, 2)
+            + stroke(f"M-42 {top + 15}H42V{-POST - 15}H-42Z", WHITE, 38)
+            + solid(box(-57, top, 114, board, 15), colour, 2.5) + flat(face, "#fffcf0")
+            + inside(face, at(0, top + 24.5 + face_height / 2, picture, size=.7 * face_height / 57))
             + text(word, 0, top + 20, 19, WHITE, tone(colour, -.55), 4))
 
 
@@ -80,8 +82,9 @@ def unlocked():
 
 
 def assets():
-    for name, word, colour, picture, width, post in SIGNS:
-        yield map_sprite(name, (width, post + BOARD_HEIGHT + 5), signpost(word, colour, picture(), post),
+    for name, word, colour, picture, width in SIGNS:
+        board = LOW_BOARDS.get(name, BOARD_HEIGHT)
+        yield map_sprite(name, (width, POST + board + 5), signpost(word, colour, picture(), board),
                          anchor=ON_FOOT)
     yield map_sprite("levelLock", BADGE_SIZE, locked(), anchor=ON_FOOT)
     yield map_sprite("level_Unlock", BADGE_SIZE, unlocked(), anchor=ON_FOOT)
