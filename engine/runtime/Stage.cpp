@@ -33,7 +33,7 @@ void Stage::advance() {
     }
     list(overlay_, /*inScene*/ false);
     std::ranges::sort(due_, {}, [](const Due& due) { return due.task->serial; });
-    // A cut asked for by input before the frame, or by a callback within it, stills the scene from that moment on.
+    // A cut asked for by input before the frame, or by a callback within it, stills the scene from the next task on.
     for (const Due& due : due_) {
         if (!due.inScene || !isCutting()) due.task->advance(kFrameSeconds);
     }
