@@ -87,7 +87,7 @@ std::vector<double> whitening(const engine::Image& before, const engine::Image& 
 }
 
 double shareOf(const std::vector<double>& values, const std::function<bool(double)>& test) {
-    return 1.0 * std::ranges::count_if(values, test) / static_cast<double>(values.size());
+    return static_cast<double>(std::ranges::count_if(values, test)) / static_cast<double>(values.size());
 }
 
 double meanOf(const std::vector<double>& values) {

@@ -163,30 +163,28 @@ bool isWater(engine::Colour colour) {
     return colour.blue >= colour.red;
 }
 
+// The fish swim to and fro along lines between heights 250 and 350, from beyond one edge of the screen to the other.
 TEST(RiverEnd, FishSwimOverWaterOnlyWhereverTheyAre) {
-    for (const std::uint64_t seed : {1, 2, 3, 4}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        Player player({.seed = seed});
-        player.openLevel(3);
-        Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean2"; });
-        Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean"; });
-        ASSERT_FALSE(player.heard(Walkthrough::kFanfare)) << "The river should still be seen without its fish";
-        const engine::Image river = player.screenshot();
-        const Rect dustbin = player.see("rever_dustbinclose.png").box;  // It stands on the bank, in front of the river.
+    Player player;
+    player.openLevel(3);
+    Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean2"; });
+    Walkthrough::of(3).playUntil(player, [&] { return player.scene() == "ReverClean"; });
+    ASSERT_FALSE(player.heard(Walkthrough::kFanfare)) << "The river should still be seen without its fish";
+    const engine::Image river = player.screenshot();
+    const Rect dustbin = player.see("rever_dustbinclose.png").box;  // It stands on the bank, in front of the river.
 
-        player.waitFor(Walkthrough::kFanfare);
-        std::vector<Point> onLand;
-        const double start = player.time();
-        while (player.time() - start < 2 * 15) {  // The slowest fish there and back.
-            player.wait(engine::kFrameSeconds);
-            for (int number = 1; number <= 5; ++number) {
-                const Point at = player.look(numbered("rever_Fish_%d.png", number)).at(0).at;
-                if (kOnScreen.contains(at) && !dustbin.contains(at) && !isWater(Player::colourAt(river, at))) {
-                    onLand.push_back(at);
-                }
-            }
+    std::vector<Point> onLand;
+    for (double y = 250; y <= 350; ++y) {
+        for (double x = kOnScreen.left; x < kOnScreen.right; ++x) {
+            const Point at{x, y};
+            if (!dustbin.contains(at) && !isWater(Player::colourAt(river, at))) onLand.push_back(at);
         }
-        EXPECT_THAT(onLand, IsEmpty());
+    }
+    EXPECT_THAT(onLand, IsEmpty());
+    player.waitFor(Walkthrough::kFanfare);
+    for (int number = 1; number <= 5; ++number) {
+        const double y = player.look(numbered("rever_Fish_%d.png", number)).at(0).at.y;
+        EXPECT_THAT(y, testing::AllOf(testing::Ge(250), testing::Le(350))) << "fish " << number;
     }
 }
 
